@@ -1,0 +1,43 @@
+# Gridwell: the everyday commands. Each one installs what is missing first.
+#   make run    build and start the game
+#   make test   build with AddressSanitizer and UBSan, run every test
+#   make bench  build optimised, run the benchmarks
+#   make clean  remove every build
+
+BUILD      := build
+TEST_BUILD := build/asan
+BENCH_BUILD:= build/bench
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
+
+.PHONY: all deps build run test bench clean format cards
+
+all: build
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/bin/quadix
+
+test: deps
+	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
+	    -DGRIDWELL_TESTS=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
+	    -DGRIDWELL_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,42 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# A shared library that the program loads at run time by file name from its
+# own folder (for example "Deckpix.dll"). -fno-gnu-unique keeps unique symbols
+# from pinning it, so that releasing the last reference really unloads it.
+function(gridwell_runtime_library target file_name)
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        SUFFIX ""
+        OUTPUT_NAME ${file_name}
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+endfunction()
+
+# gridwell_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
+# A GoogleTest executable whose tests ctest runs one by one. Window tests (QT)
+# run on the offscreen platform so that no display is needed.
+function(gridwell_test name)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(env "QT_QPA_PLATFORM=offscreen"
+            "GRIDWELL_BIN_DIR=${GRIDWELL_BIN_DIR}"
+            "ASAN_OPTIONS=detect_leaks=1:suppressions=${CMAKE_SOURCE_DIR}/tests/asan.supp"
+            "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()
+
+# gridwell_bench(name SOURCES a.cpp LIBS lib1): a Google Benchmark program that
+# `make bench` runs.
+function(gridwell_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
