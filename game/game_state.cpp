@@ -1,0 +1,105 @@
+#include "game/game_state.h"
+
+namespace gridwell {
+
+void GameState::ResetTallies() {
+    for (int hand = 1; hand <= kHands; ++hand) {
+        RowTally[hand] = HandTally();
+        ColumnTally[hand] = HandTally();
+        RowCardCount[hand] = 0;
+        ColumnCardCount[hand] = 0;
+    }
+    for (int hand = 1; hand <= kHands; ++hand) {
+        RowHandCards[hand].fill(HandCard{});
+        ColumnHandCards[hand].fill(HandCard{});
+    }
+}
+
+void GameState::ResetGame(bool newDeal) {
+    Board.fill(0);
+    OnResetGame.RunAll();
+    StarterSuit = 0;
+    StarterRank = 0;
+    NobsColumn = 0;
+    NobsRow = 0;
+    MoveCount = 0;
+    ResetTallies();
+    if (newDeal) {
+        DealCards(*this, Random);
+    } else {
+        CardIndex = 0;
+    }
+}
+
+void GameState::RecordPlacement(int16_t row, int16_t column, gridwell::Rank rank,
+                                SuitCode suitCode) {
+    RowTally[row].AddToCount(rank, 1);
+    ColumnTally[column].AddToCount(rank, 1);
+    RowTally[row].AddToCount(suitCode, 1);
+    ColumnTally[column].AddToCount(suitCode, 1);
+}
+
+bool GameState::PlaceCard(GridPosition position) {
+    const CardCode card = DeckOrder[CardIndex];
+    Board[position] = card;
+    const int16_t column = ColumnOf(position);
+    const int16_t row = RowOf(position);
+    const gridwell::Rank rank = RankOf(card);
+    const SuitCode suit = SuitCodeOf(card);
+
+    RowCardCount[row] += 1;
+    RowHandCards[row][RowCardCount[row]] = {rank, SuitGlyphOf(suit)};
+    ColumnCardCount[column] += 1;
+    ColumnHandCards[column][ColumnCardCount[column]] = {rank, SuitGlyphOf(suit)};
+
+    MoveCount += 1;
+    MoveLog[MoveCount] = {row, column, position, card, rank, suit};
+    RecordPlacement(row, column, rank, suit);
+
+    CardIndex += 1;
+    Board[kHandSquare] = DeckOrder[CardIndex];
+    return CardIndex == kSquares;
+}
+
+void GameState::TurnStarter() {
+    StarterRank = RankOf(DeckOrder[kSquares]);
+    StarterSuit = SuitCodeOf(DeckOrder[kSquares]);
+    const HandCard starter{StarterRank, SuitGlyphOf(StarterSuit)};
+    for (int hand = 1; hand <= kHands; ++hand) {
+        RowHandCards[hand][kHandSlots] = starter;
+        ColumnHandCards[hand][kHandSlots] = starter;
+        RowTally[hand].AddToCount(StarterRank, 1);
+        ColumnTally[hand].AddToCount(StarterRank, 1);
+        RowTally[hand].AddToCount(StarterSuit, 1);
+        ColumnTally[hand].AddToCount(StarterSuit, 1);
+    }
+    const CardCode jack = NobsJackOf(StarterSuit);
+    for (GridPosition p = 0; p < kSquares; ++p) {
+        if (Board[p] == jack) {
+            NobsColumn = ColumnOf(p);
+            NobsRow = RowOf(p);
+        }
+    }
+}
+
+void GameState::PlaceCardFromSolution(GridPosition position) {
+    if (PlaceCard(position)) {
+        TurnStarter();
+    }
+}
+
+MoveRecord GameState::TakeBackLastCard() {
+    const MoveRecord m = MoveLog[MoveCount];
+    CardIndex -= 1;
+    Board[kHandSquare] = m.Card;
+    RowTally[m.Row].AddToCount(m.Rank, -1);
+    ColumnTally[m.Column].AddToCount(m.Rank, -1);
+    RowTally[m.Row].AddToCount(m.Suit, -1);
+    ColumnTally[m.Column].AddToCount(m.Suit, -1);
+    RowCardCount[RowOf(m.Position)] -= 1;
+    ColumnCardCount[ColumnOf(m.Position)] -= 1;
+    MoveCount -= 1;
+    return m;
+}
+
+}  // namespace gridwell
