@@ -1,0 +1,212 @@
+#include "platform/profile/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <system_error>
+
+namespace gridwell {
+
+namespace {
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+FileOutcome Failed(std::string_view what, const std::string& path, int error) {
+    return FileOutcome::Failure(std::string(what) + " " + path + ": " + ErrorText(error));
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Hands the descriptor back for a close whose result matters.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a write really goes to: a symbolic link is followed, so that a
+// settings file kept elsewhere and linked here stays where it is.
+std::string WriteTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return path;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    return resolved;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Opens a fresh temporary file beside `target`; never reuses one that a
+// crashed run may have left behind.
+int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void SyncFolder(const std::string& folder) {
+    // Makes the rename itself durable; a file system that cannot sync a
+    // folder still has the new file in place, so failure is not reported.
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) {
+        ::fsync(fd.Get());
+    }
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
+    FileContents contents;
+    // O_NONBLOCK: a pipe put where a file should be must not hang the game.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) {
+        // A path through something that is not a folder names no file either.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            contents.Outcome = Failed("cannot open", path, errno);
+            contents.Exists = true;
+        }
+        return contents;
+    }
+    contents.Exists = true;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        contents.Outcome = Failed("cannot examine", path, errno);
+        return contents;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        contents.Outcome = FileOutcome::Failure(path + " is not a regular file");
+        return contents;
+    }
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            contents.Outcome = Failed("cannot read", path, errno);
+            return contents;
+        }
+        if (got == 0) {
+            return contents;
+        }
+        const size_t room = maxBytes - contents.Bytes.size();
+        contents.Bytes.append(buffer, std::min(room, static_cast<size_t>(got)));
+        if (static_cast<size_t>(got) > room) {
+            contents.Outcome = FileOutcome::Failure(path + " is too large");
+            return contents;
+        }
+    }
+}
+
+FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string target = WriteTarget(path);
+    std::string tempPath;
+    Descriptor fd(OpenTemporaryBeside(target, tempPath));
+    if (fd.Get() < 0) {
+        return Failed("cannot create a file in", FolderOf(target), errno);
+    }
+    FileOutcome outcome;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd.Get(), old.st_mode & 07777) != 0) {
+        outcome = Failed("cannot set the permissions of", tempPath, errno);
+    } else if (!WriteAll(fd.Get(), bytes)) {
+        outcome = Failed("cannot write", tempPath, errno);
+    } else if (::fsync(fd.Get()) != 0) {
+        outcome = Failed("cannot flush", tempPath, errno);
+    } else if (::close(fd.Release()) != 0) {
+        outcome = Failed("cannot close", tempPath, errno);
+    } else if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        outcome = Failed("cannot replace", target, errno);
+    } else {
+        SyncFolder(FolderOf(target));
+        return outcome;
+    }
+    ::unlink(tempPath.c_str());
+    return outcome;
+}
+
+FileOutcome CreateFileIfAbsent(const std::string& path) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.Get() < 0 && errno != EEXIST) {
+        return Failed("cannot create", path, errno);
+    }
+    return FileOutcome::Success();
+}
+
+FileOutcome DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failed("cannot delete", path, errno);
+    }
+    return FileOutcome::Success();
+}
+
+FileOutcome CreateFolders(const std::string& path) {
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (!folder.empty() && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            return Failed("cannot create the folder", folder, errno);
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return FileOutcome::Failure(path + " is not a folder");
+    }
+    return FileOutcome::Success();
+}
+
+}  // namespace gridwell

@@ -1,0 +1,56 @@
+// Whole-file reads and atomic replacement of a file, over POSIX.
+//
+// Settings and the high-score table are small files that a crash must never
+// leave half written: every write goes to a temporary file in the same folder,
+// is flushed to the disk and then renamed over the old file, so a reader sees
+// either the old bytes or the new ones.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace gridwell {
+
+// How a file operation went: success, or the reason for the failure in words
+// that a message box can show to the player.
+struct FileOutcome {
+    bool Ok = true;
+    std::string Reason;
+
+    static FileOutcome Success() { return {}; }
+    static FileOutcome Failure(std::string reason) { return {false, std::move(reason)}; }
+    explicit operator bool() const { return Ok; }
+};
+
+struct FileContents {
+    std::string Bytes;
+    bool Exists = false;
+    // Failure when the file exists but could not be read whole (then Bytes may
+    // hold only a prefix). A caller must not rewrite such a file: it would lose
+    // what it could not read.
+    FileOutcome Outcome;
+};
+
+// Reads the file at `path`. An absent file is not a failure (Exists false, no
+// bytes). Something that is not a regular file, or a file longer than
+// `maxBytes` (then Bytes holds its first `maxBytes`), is a failure.
+FileContents ReadWholeFile(const std::string& path, size_t maxBytes);
+
+// Replaces the file at `path` with `bytes` atomically: a temporary file beside
+// it, flushed, then renamed over it. An existing file keeps its permission
+// bits; a symbolic link at `path` keeps pointing at the file it names. The
+// folder must exist.
+FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates `path` as an empty file when nothing is there; leaves an existing
+// file alone.
+FileOutcome CreateFileIfAbsent(const std::string& path);
+
+// Deletes the file at `path`. A file that is already absent counts as deleted.
+FileOutcome DeleteFile(const std::string& path);
+
+// Creates the folder `path` and any missing folders above it.
+FileOutcome CreateFolders(const std::string& path);
+
+}  // namespace gridwell
