@@ -1,0 +1,57 @@
+// Draws the pictures of the game's windows. Run by the build:
+//   gridwell_uiart <program folder> [--sheet <png file>]
+// writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,
+// pin.png, cursor.png, splash.png, icon64.png and icon256.png into the folder;
+// --sheet also writes one overview picture of them all.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <vector>
+
+#include "tools/uiart/art.h"
+#include "tools/uiart/contact_sheet.h"
+
+int main(int argc, char** argv) {
+    using namespace gridwell;
+    // Drawing text needs a GUI application, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QStringLiteral("--sheet"))) {
+        std::fprintf(stderr, "usage: %s <output folder> [--sheet <png file>]\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(args[1]);
+
+    QImage cursor = MakeCursor();
+    // The hotspot travels with the picture, so the window code need not repeat it.
+    cursor.setText(QStringLiteral("HotspotX"), QString::number(kCursorHotspot.x()));
+    cursor.setText(QStringLiteral("HotspotY"), QString::number(kCursorHotspot.y()));
+
+    const std::vector<NamedPicture> pictures = {
+        {QStringLiteral("background.png"), MakeBackground()},
+        {QStringLiteral("emptyplace.png"), MakeEmptyPlace()},
+        {QStringLiteral("rowbox.png"), MakeScoreBox(30, 97)},
+        {QStringLiteral("colbox.png"), MakeScoreBox(73, 30)},
+        {QStringLiteral("helpbox.png"), MakeScoreBox(30, 30)},
+        {QStringLiteral("pin.png"), MakePin()},
+        {QStringLiteral("cursor.png"), cursor},
+        {QStringLiteral("splash.png"), MakeSplash()},
+        {QStringLiteral("icon64.png"), MakeIcon(64)},
+        {QStringLiteral("icon256.png"), MakeIcon(256)},
+    };
+    for (const NamedPicture& picture : pictures) {
+        const QString path = folder.filePath(picture.fileName);
+        if (!picture.image.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    if (args.size() == 4 && !MakeContactSheet(pictures).save(args[3], "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}

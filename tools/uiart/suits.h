@@ -1,0 +1,18 @@
+// Suit signs as vector outlines, so they stay crisp at every size without
+// depending on which fonts the machine has.
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+namespace gridwell {
+
+enum class Suit { Clubs, Diamonds, Hearts, Spades };
+
+// The outline of a suit sign fitted into box (the sign keeps the box's size;
+// callers pass a box of a sensible aspect, about 1 : 1.05).
+QPainterPath SuitPath(Suit suit, const QRectF& box);
+
+bool IsRed(Suit suit);
+
+}  // namespace gridwell
