@@ -1,0 +1,5 @@
+// Marks what the drawing layer's shared library shows to the program and to
+// the libraries it loads; everything else stays inside.
+#pragma once
+
+#define GRIDWELL_GDI_API __attribute__((visibility("default")))
