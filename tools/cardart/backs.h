@@ -1,0 +1,14 @@
+// The 16 card backs, numbers 53..68.
+#pragma once
+
+#include <QImage>
+
+namespace gridwell::cardart {
+
+inline constexpr int kFirstBack = 53;
+inline constexpr int kBackCount = 16;
+
+// A 71 x 96 back in the back palette's colours.
+QImage DrawBack(int back);
+
+}  // namespace gridwell::cardart
