@@ -1,0 +1,96 @@
+// The high-score table: the test at the end of a game, and the High Scores
+// window's behaviour without the window itself.
+//
+// The window (frmHighScores) only shows what LoadHighScoresWindow returns and
+// calls HighScoresOk or HighScoresClear from its buttons; every decision and
+// every file access is here. File trouble never stops the game: an unreadable
+// table reads as empty, and a save or a delete that fails says why.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/profile/file_io.h"
+#include "storage/high_score_file.h"
+#include "storage/high_score_record.h"
+
+namespace gridwell {
+
+inline constexpr const char* kHighScoresCaption = "High Scores";
+inline constexpr const char* kEnterNamePrompt = "Enter Name";
+inline constexpr int kEnterNameSelection = 10;  // selects the prompt, keeps " - #number"
+inline constexpr const char* kClearHighScoresQuestion = "Clear High Scores?";
+inline constexpr const char* kClearHighScoresTitle = "Confirm";
+inline constexpr const char* kHighScoresNotSaved = "The high-score table could not be saved.";
+inline constexpr const char* kHighScoresNotCleared = "The high-score table could not be cleared.";
+
+// The working state between a finished game and the saved entry. The program
+// keeps one; every game start resets it (see ResetHighScoreState).
+struct HighScoreState {
+    // 0 when no entry is pending, else the place 1..5 the last game earned.
+    // The end of a game sets it from CheckHighScore; a successful OK clears it.
+    int16_t HighScoreRank = 0;
+    int16_t NewHighScore = 0;      // the total waiting to be entered
+    HighScoreTable StoredTable{};  // the table as CheckHighScore read it
+    HighScoreTable ShownTable{};   // as shown, and as written after a push
+    HighScoreRecord EntryRecord;   // the new row when it goes into a free place
+};
+
+// Drops a pending entry: rank and total 0, every row of both tables and the
+// entry record Place 0, a blank name, Score 0. The game's reset hook calls it.
+void ResetHighScoreState(HighScoreState& state);
+
+// The place 1..5 that `total` earns, or 0 when it does not enter the table:
+// it must be above 0 and above the fifth row's score, and goes below every
+// row with an equal score. When it qualifies, NewHighScore and StoredTable are
+// set; the caller stores the place in HighScoreRank. An absent or unreadable
+// file counts as an empty table.
+int16_t CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total);
+
+struct HighScoreRowView {
+    std::string Name;   // UTF-8, blanks removed at both ends
+    std::string Score;  // decimal text; "0" for an empty row
+};
+
+// What the window shows.
+struct HighScoreView {
+    std::array<HighScoreRowView, kHighScoreRows> Rows;
+    // 0 in display mode. In entry mode the row 1..5 whose name box (txtName
+    // item EntryRow - 1) replaces its name label: it holds EntryText, its first
+    // EntrySelectionLength characters selected, and takes the focus.
+    int EntryRow = 0;
+    std::string EntryText;
+    int EntrySelectionLength = 0;
+    bool ClearEnabled = false;
+    // Display mode only: what went wrong with the file, if anything (it could
+    // not be read, or an absent one could not be created). The rows show what
+    // could be read; the window need not mention it.
+    std::string Problem;
+};
+
+// The window's Load: display mode when no entry is pending (reads the file
+// into ShownTable), else entry mode at HighScoreRank, whose name box holds
+// "Enter Name - #" and `chosenGameNumber`. Clear is enabled only in display
+// mode and only when row 1's score is not "0".
+HighScoreView LoadHighScoresWindow(HighScoreState& state, HighScoreStore& store,
+                                   int32_t chosenGameNumber);
+
+// OK. In display mode it does nothing. In entry mode it stores `enteredName`
+// (the name box's text, UTF-8, blanks at both ends removed, at most 20
+// characters kept) in the pending row and writes the table: a free place
+// writes only its record, a pushing insertion all five records, renumbered;
+// bytes past the five records are kept. On success the entry is no longer
+// pending. On failure the file is as it was, the entry stays pending (so High
+// Scores offers it again), and the window shows kHighScoresNotSaved with the
+// reason. Either way the window then closes.
+FileOutcome HighScoresOk(HighScoreState& state, HighScoreStore& store,
+                         std::string_view enteredName);
+
+// Clear, after the player has answered Yes to kClearHighScoresQuestion:
+// deletes the file. On failure the window shows kHighScoresNotCleared with the
+// reason.
+FileOutcome HighScoresClear(HighScoreStore& store);
+
+}  // namespace gridwell

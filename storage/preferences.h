@@ -1,0 +1,99 @@
+// The settings that survive from one run to the next: sounds on or off, the
+// computer's strength, and the five most recent games.
+//
+// They live in the profile file "quadix.ini", section "Preferences", keys
+// "Sounds", "History" and "Computer Strength". The file is read once at
+// start-up and written once at shutdown; in between the sound setting is the
+// check mark of the Sounds menu item, and the other two are held by
+// Preferences, of which the program keeps one instance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/profile/file_io.h"
+#include "platform/profile/profile_document.h"
+#include "storage/game_history.h"
+
+namespace gridwell {
+
+inline constexpr const char* kPreferencesFileName = "quadix.ini";
+inline constexpr const char* kPreferencesSection = "Preferences";
+inline constexpr int kStrengthLevels = 4;  // Beginner, Intermediate, Advanced, Expert
+inline constexpr int16_t kExpert = 3;
+
+// The game's own copy of what the file holds besides the sound setting.
+struct Preferences {
+    GameHistoryList GameHistory{};
+    // 0 Beginner .. 3 Expert. The strength menu sets it; the computer's search
+    // reads it when a search starts.
+    int16_t ComputerStrength = 0;
+};
+
+// The menu items that show the preferences. The main window implements this
+// over its real menu items (mnuSounds, mnuComputerStrength(0..3),
+// mnuGameHistory(0..4)), so the check mark stays the one place the sound
+// setting is kept.
+class PreferenceMenus {
+  public:
+    virtual ~PreferenceMenus() = default;
+    virtual bool SoundsChecked() const = 0;
+    virtual void SetSoundsChecked(bool checked) = 0;
+    // index 0..3
+    virtual void SetStrengthChecked(int index, bool checked) = 0;
+    // Sets the caption of history item `index` (0..4) and makes it visible.
+    virtual void ShowGameHistoryItem(int index, const std::string& caption) = 0;
+};
+
+// The same menu items as plain values, starting as the menus are designed:
+// Sounds checked, Expert checked, every history item hidden without caption.
+struct PreferenceMenuState final : PreferenceMenus {
+    struct HistoryItem {
+        std::string Caption;
+        bool Visible = false;
+    };
+
+    bool Sounds = true;
+    std::array<bool, kStrengthLevels> StrengthChecked{false, false, false, true};
+    std::array<HistoryItem, kHistoryLength> GameHistoryItems{};
+
+    bool SoundsChecked() const override { return Sounds; }
+    void SetSoundsChecked(bool checked) override { Sounds = checked; }
+    void SetStrengthChecked(int index, bool checked) override { StrengthChecked[index] = checked; }
+    void ShowGameHistoryItem(int index, const std::string& caption) override {
+        GameHistoryItems[index] = {caption, true};
+    }
+};
+
+// Start-up: reads the file (never creates it) and sets the Sounds check mark,
+// GameHistory, ComputerStrength and the strength check marks. A missing file,
+// a missing key or an unreadable file gives the defaults: sounds on, an empty
+// history, Expert. A strength outside 0..3 leaves ComputerStrength as it is
+// and no strength item checked. The history items are not touched:
+// AddCurrentGameToHistoryArrayAndMenu does that right after.
+void ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
+                     std::string_view fileName = kPreferencesFileName);
+
+// Shutdown: writes "Sounds", "History" and "Computer Strength" in that order,
+// each in place when its key exists, creating the file and the section when
+// missing, every other line kept. The result says whether the file could be
+// written; the game does not report it.
+FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,
+                             std::string_view fileName = kPreferencesFileName);
+
+// The same two steps on a file's text already in memory.
+void ReadPreferencesFrom(const ProfileDocument& document, Preferences& preferences,
+                         PreferenceMenus& menus);
+void WritePreferencesTo(ProfileDocument& document, const Preferences& preferences,
+                        const PreferenceMenus& menus);
+
+// After every fresh deal (not after a replay): puts `gameNumber` at the front
+// of GameHistory and shows a history item, captioned with its position and
+// number, for every entry that is not 0. Items of empty entries are left as
+// they are: once shown, an item never hides again.
+void AddCurrentGameToHistoryArrayAndMenu(int32_t gameNumber, Preferences& preferences,
+                                         PreferenceMenus& menus);
+
+}  // namespace gridwell

@@ -1,0 +1,20 @@
+// Names in the high-score file are single bytes in Windows-1252, the code page
+// the table has always been written in; the game works in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gridwell {
+
+// One byte per character of `utf8`. A character Windows-1252 cannot hold, and
+// each byte of malformed UTF-8, becomes "?".
+std::string Windows1252FromUtf8(std::string_view utf8);
+
+// Every byte decoded as Windows-1252. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters
+// of the same number, so that any byte string comes back unchanged through
+// Windows1252FromUtf8.
+std::string Utf8FromWindows1252(std::string_view bytes);
+
+}  // namespace gridwell
