@@ -26,10 +26,14 @@ function(gridwell_test name)
             "ASAN_OPTIONS=detect_leaks=1:suppressions=${CMAKE_SOURCE_DIR}/tests/asan.supp"
             "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    # gtest_discover_tests keeps only the first entry of a list-valued ENVIRONMENT
+    # property, so the variables are handed over by running each test (and its
+    # discovery) through `cmake -E env` instead.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+        PROPERTIES TIMEOUT 600)
 endfunction()
 
 # gridwell_bench(name SOURCES a.cpp LIBS lib1): a Google Benchmark program that
