@@ -3,6 +3,10 @@
 // writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,
 // pin.png, cursor.png, splash.png, icon64.png and icon256.png into the folder;
 // --sheet also writes one overview picture of them all.
+//
+// cursor.png's hotspot is (10, 1), the tip of the pointing finger; the PNG
+// carries it too, as the text keys "HotspotX" and "HotspotY".
+// All pictures are opaque except pin.png, cursor.png and the icons.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
