@@ -13,8 +13,11 @@ struct Span {
     bool Empty() const { return begin >= end; }
 };
 
+// Never an inverted span: callers loop from begin to end.
 Span Clip(int64_t at, int64_t length, int64_t limit) {
-    return {std::max<int64_t>(at, 0), std::min<int64_t>(at + std::max<int64_t>(length, 0), limit)};
+    const int64_t begin = std::max<int64_t>(at, 0);
+    const int64_t end = std::min<int64_t>(at + std::max<int64_t>(length, 0), limit);
+    return {begin, std::max(begin, end)};
 }
 
 QRect ToRect(Span xs, Span ys) {
