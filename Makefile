@@ -36,6 +36,12 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# The card artwork as the game ships it: every face and back on one sheet.
+cards: deps
+	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target card_art
+	@echo "$(BUILD)/cards/contact-sheet.png"
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
