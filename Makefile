@@ -10,7 +10,7 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps build run test bench clean format cards
+.PHONY: all deps build run test bench clean format cards fuzz
 
 all: build
 
@@ -41,6 +41,17 @@ cards: deps
 	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target card_art
 	@echo "$(BUILD)/cards/contact-sheet.png"
+
+# Coverage-guided fuzzing of the preferences and high-score files with libFuzzer
+# (a clang build of its own); FUZZ_SECONDS=n sets the length, 120 by default.
+# `make test` runs a short fixed replay of the same target instead.
+fuzz: deps
+	@$(CMAKE_GEN) -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DGRIDWELL_SANITIZE=ON -DGRIDWELL_TESTS=OFF -DGRIDWELL_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target storage_fuzz
+	@mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz/storage_fuzz -max_total_time=$${FUZZ_SECONDS:-120} \
+	    -dict=storage/fuzz/storage.dict build/fuzz/corpus storage/fuzz/corpus
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
