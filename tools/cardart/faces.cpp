@@ -78,10 +78,10 @@ std::vector<Pip> PipLayout(int rank) {
 void DrawIndex(QImage& card, int rank, int suit, QRgb ink) {
     const Inks inks{{'#', ink}};
     const Sprite& letter = RankSprite(rank);
-    const int columnCentre = 6;
+    const int columnCentre = 7;
     StampTwice(card, columnCentre - Width(letter) / 2, 4, letter, inks, kCardWidth, kCardHeight);
-    const Sprite pip = SuitSprite(suit, 7, 8);
-    StampTwice(card, columnCentre - 3, 16, pip, inks, kCardWidth, kCardHeight);
+    const Sprite pip = SuitSprite(suit, 9, 10);
+    StampTwice(card, columnCentre - 4, 16, pip, inks, kCardWidth, kCardHeight);
 }
 
 void DrawPips(QImage& card, int rank, int suit, QRgb ink) {
