@@ -439,6 +439,7 @@ void Pines(QImage& card) {
     });
     QPainter painter(&card);
     painter.translate(kMargin, kMargin);
+    painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
     auto fill = [&](const QPolygon& polygon, QRgb colour) {
         painter.setPen(QColor(colour));
         painter.setBrush(QColor(colour));
@@ -490,6 +491,7 @@ void Sailboat(QImage& card) {
     });
     QPainter painter(&card);
     painter.translate(kMargin, kMargin);
+    painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
     auto fill = [&](const QPolygon& polygon, QRgb colour) {
         painter.setPen(QColor(colour));
         painter.setBrush(QColor(colour));
