@@ -117,10 +117,27 @@ void Line(QImage& half, int x0, int y0, int x1, int y1, QRgb colour) {
 constexpr int kShoulders[] = {7, 11, 13, 14, 15, 15, 16, 16};
 constexpr int kRobeHalfWidth = 16;
 
+// Each rank's cloth has its own embroidery, given at a distance `across`
+// from the robe's centre line and `up` rows above the panel's middle: the
+// king's small crosses, the queen's trellis, the jack's bands.
+bool Embroidered(int rank, int across, int up) {
+    switch (rank) {
+        case 13: {
+            const int a = across % 6;
+            const int b = up % 6;
+            return (a == 5 && (b >= 2 && b <= 4)) || (b == 3 && (a == 4 || a == 0));
+        }
+        case 12:
+            return (across + up) % 6 == 0 || (across + 6 - up % 6) % 6 == 0;
+        default:
+            return up % 5 == 2;
+    }
+}
+
 // Shoulders and robe from row `top` down to the panel's middle, outlined in
 // black: the cloth shaded at its sides, a trimmed opening down the front,
 // an embroidered pattern, and a collar.
-void DrawRobe(QImage& half, int top, const Dress& dress, QRgb collar) {
+void DrawRobe(QImage& half, int top, int rank, const Dress& dress, QRgb collar) {
     const int centre = kPanelWidth / 2;
     const int rows = kHalfHeight - top;
     Sprite robe(rows, std::string(2 * kRobeHalfWidth + 1, '.'));
@@ -135,11 +152,7 @@ void DrawRobe(QImage& half, int top, const Dress& dress, QRgb collar) {
                 c = 'w';
             } else if (std::abs(dx) == 2) {
                 c = 't';
-            } else if (y >= 5 && (y % 6 == 3 && std::abs(dx) % 6 == 5)) {
-                c = 't';  // the embroidery: a small cross every six pixels
-            } else if (y >= 5 && ((y % 6 == 2 || y % 6 == 4) && std::abs(dx) % 6 == 5)) {
-                c = 't';
-            } else if (y >= 5 && (y % 6 == 3 && (std::abs(dx) % 6 == 4 || std::abs(dx) % 6 == 0))) {
+            } else if (y >= 5 && Embroidered(rank, std::abs(dx), kHalfHeight - top - y)) {
                 c = 't';
             }
             if (y < 3 && side >= 1) {
@@ -236,20 +249,20 @@ QImage DrawHalf(int rank, int suit) {
     if (rank == 13) {
         head['h'] = dress.beard;
         head['H'] = dress.beard;
-        DrawRobe(half, 20, dress, Face(kWhite));
+        DrawRobe(half, 20, rank, dress, Face(kWhite));
         DrawErmine(half, 20);
         DrawSceptre(half);
         DrawArm(half, 30, 26, handX, 33, dress);
         Stamp(half, kFigureLeft, 2, kKingHead, head);
     } else if (rank == 12) {
         head['h'] = dress.hair;
-        DrawRobe(half, 21, dress, Face(kGold));
+        DrawRobe(half, 21, rank, dress, Face(kGold));
         DrawRose(half);
         DrawArm(half, 29, 27, handX - 4, 31, dress);
         Stamp(half, kFigureLeft, 2, kQueenHead, head);
     } else {
         head['h'] = dress.hair;
-        DrawRobe(half, 19, dress, Face(kWhite));
+        DrawRobe(half, 19, rank, dress, Face(kWhite));
         DrawHalberd(half);
         DrawArm(half, 30, 25, handX, 33, dress);
         Stamp(half, kFigureLeft, 3, kJackHead, head);

@@ -1,5 +1,6 @@
 #include "tools/cardart/faces.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "tools/cardart/card.h"
@@ -96,18 +97,59 @@ void DrawPips(QImage& card, int rank, int suit, QRgb ink) {
     }
 }
 
-void DrawAce(QImage& card, int suit, QRgb ink) {
-    const bool grand = suit == kSpades;
-    const int w = grand ? 37 : 27;
-    const int h = grand ? 38 : 28;
-    const Sprite pip = SuitSprite(suit, w, h);
-    const int x = (kCardWidth - w) / 2;
-    const int y = (kCardHeight - h) / 2;
-    if (grand) {
-        Stamp(card, x - 1, y - 1, Outlined(pip, 'o'), {{'o', Face(kGold)}, {'#', ink}});
-    } else {
-        Stamp(card, x, y, pip, {{'#', ink}});
+// The pixels of a sprite's ink that touch the outside: its outline.
+Sprite EdgeOf(const Sprite& sprite) {
+    Sprite edge = sprite;
+    const int w = Width(sprite);
+    const int h = Height(sprite);
+    auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && sprite[y][x] != '.';
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool inner = ink(x - 1, y) && ink(x + 1, y) && ink(x, y - 1) && ink(x, y + 1);
+            if (inner) {
+                edge[y][x] = '.';
+            }
+        }
     }
+    return edge;
+}
+
+// The ace of spades carries the deck's signature: a large spade edged in
+// gold, with a white line inside its edge and a small gold spade at its heart.
+void DrawGrandSpade(QImage& card) {
+    constexpr int w = 39;
+    constexpr int h = 40;
+    const int x = (kCardWidth - w) / 2;
+    const int y = (kCardHeight - h) / 2 - 1;
+    const Sprite spade = SuitSprite(kSpades, w, h);
+    Stamp(card, x - 1, y - 1, Outlined(spade, 'o'), {{'o', Face(kGold)}, {'#', Face(kBlack)}});
+    const Sprite inner = EdgeOf(SuitSprite(kSpades, w - 10, h - 11));
+    const int ix = x + 5;
+    const int iy = y + 3;
+    for (int row = 0; row < Height(inner); ++row) {
+        for (int col = 0; col < Width(inner); ++col) {
+            // The line follows the lobes and leaves the stem plain.
+            const bool stem =
+                row >= Height(inner) * 2 / 3 && std::abs(2 * col - Width(inner)) <= 10;
+            if (inner[row][col] != '.' && !stem && card.pixel(ix + col, iy + row) == Face(kBlack)) {
+                card.setPixel(ix + col, iy + row, Face(kWhite));
+            }
+        }
+    }
+    const Sprite heart = SuitSprite(kSpades, 9, 10);
+    Stamp(card, (kCardWidth - 9) / 2, y + 15, heart, {{'#', Face(kGold)}});
+}
+
+void DrawAce(QImage& card, int suit, QRgb ink) {
+    if (suit == kSpades) {
+        DrawGrandSpade(card);
+        return;
+    }
+    constexpr int w = 27;
+    constexpr int h = 28;
+    Stamp(card, (kCardWidth - w) / 2, (kCardHeight - h) / 2, SuitSprite(suit, w, h), {{'#', ink}});
 }
 
 }  // namespace
