@@ -1,5 +1,10 @@
 #include "platform/gdi/surface.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cstring>
+
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/raster.h"
 
@@ -117,7 +122,23 @@ uint32_t LoadBitmapResource(const uint8_t* data, size_t size) {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         return 0;
     }
-    return CreateBitmapFromImage(QImage::fromData(data, static_cast<int>(size)));
+    // Named by its signature and read without guessing, so that Qt's own
+    // decoders take it: guessing loads every image plugin to ask them first.
+    const char* format = nullptr;
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') {
+        format = "BMP";
+    } else if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        format = "PNG";
+    } else {
+        return 0;
+    }
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return CreateBitmapFromImage(reader.read());
 }
 
 size_t LiveHandleCount() {

@@ -92,34 +92,52 @@ TEST_F(WindowSurface, PaintWithDrawsThroughAPainter) {
     EXPECT_FALSE(gdi::PaintWith(0xDEADBEEF, [](QPainter&) { FAIL(); }));
 }
 
-TEST(Bitmaps, PictureBytesDecodeIntoABitmapCopy) {
-    const size_t before = gdi::LiveHandleCount();
+// The two pixels every picture below holds, as the bitmap must read them.
+void ExpectPicturePixels(uint32_t bitmap) {
+    ASSERT_NE(bitmap, 0u);
+    const uint32_t dc = gdiCreateCompatibleDC(0);
+    const uint32_t stock = gdiSelectObject(dc, bitmap);
+    EXPECT_EQ(gdiGetPixel(dc, 0, 0), 0x001E140Au);
+    EXPECT_EQ(gdiGetPixel(dc, 2, 1), 0x003264C8u);
+    EXPECT_EQ(gdiGetPixel(dc, 3, 0), 0xFFFFFFFFu);
+    gdiSelectObject(dc, stock);
+    gdiDeleteDC(dc);
+    EXPECT_EQ(gdiDeleteObject(bitmap), 1);
+}
+
+QImage Picture() {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(qRgb(10, 20, 30));
     picture.setPixel(2, 1, qRgb(200, 100, 50));
+    return picture;
+}
+
+class PictureFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PictureFiles, DecodeIntoABitmap) {
+    const size_t before = gdi::LiveHandleCount();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    ASSERT_TRUE(Picture().save(&buffer, GetParam()));
+    ExpectPicturePixels(gdi::LoadBitmapResource(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                static_cast<size_t>(bytes.size())));
+    EXPECT_EQ(gdi::LiveHandleCount(), before);
+}
 
-    const uint32_t bitmap =
-        gdi::LoadBitmapResource(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size());
+INSTANTIATE_TEST_SUITE_P(Bitmaps, PictureFiles, ::testing::Values("BMP", "PNG"));
+
+TEST(Bitmaps, ImageIsCopiedAndWhatDoesNotDecodeIsRefused) {
+    const size_t before = gdi::LiveHandleCount();
+    QImage picture = Picture();
     const uint32_t copy = gdi::CreateBitmapFromImage(picture);
-    picture.fill(Qt::black);  // the bitmaps are copies
-    for (uint32_t handle : {bitmap, copy}) {
-        ASSERT_NE(handle, 0u);
-        const uint32_t dc = gdiCreateCompatibleDC(0);
-        const uint32_t stock = gdiSelectObject(dc, handle);
-        EXPECT_EQ(gdiGetPixel(dc, 0, 0), 0x001E140Au);
-        EXPECT_EQ(gdiGetPixel(dc, 2, 1), 0x003264C8u);
-        EXPECT_EQ(gdiGetPixel(dc, 3, 0), 0xFFFFFFFFu);
-        gdiSelectObject(dc, stock);
-        gdiDeleteDC(dc);
-        EXPECT_EQ(gdiDeleteObject(handle), 1);
-    }
+    picture.fill(Qt::black);
+    ExpectPicturePixels(copy);
 
     const uint8_t garbage[] = {1, 2, 3, 4};
+    const uint8_t truncated[] = {'B', 'M', 0x46, 0};
     EXPECT_EQ(gdi::LoadBitmapResource(garbage, sizeof garbage), 0u);
+    EXPECT_EQ(gdi::LoadBitmapResource(truncated, sizeof truncated), 0u);
     EXPECT_EQ(gdi::LoadBitmapResource(nullptr, 0), 0u);
     EXPECT_EQ(gdi::CreateBitmapFromImage(QImage()), 0u);
     EXPECT_EQ(gdi::LiveHandleCount(), before);

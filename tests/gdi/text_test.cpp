@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <cctype>
 #include <set>
+#include <string>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
@@ -37,6 +39,10 @@ struct FontCase {
     const char* family;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.windowsName;
+}
+
 class FontNames : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(FontNames, MapToAnInstalledFamily) {
@@ -54,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Game, FontNames,
                                            FontCase{"Arial", "Liberation Sans"},
                                            FontCase{"Symbol", "DejaVu Sans"},
                                            FontCase{"ms serif", "Liberation Serif"},
-                                           FontCase{"Wingdings", "Liberation Sans"}));
+                                           FontCase{"Wingdings", "Liberation Sans"}),
+                         [](const auto& info) {
+                             std::string name = info.param.windowsName;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(Text, SymbolCharacters167To170AreTheSuitSigns) {
     const gdi::Font symbol{"Symbol", 13};
