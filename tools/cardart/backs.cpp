@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "tools/cardart/card.h"
@@ -60,7 +61,7 @@ void Trellis(QImage& card) {
     Fill(card, [](int x, int y) {
         const int a = Mod(x + y, 8);
         const int b = Mod(x - y, 8);
-        if ((a == 0 && b == 0) || (a == 0 && b == 0)) {
+        if (a == 0 && b == 0) {
             return Back(bWhite);
         }
         if (a == 0 || b == 0) {
@@ -195,11 +196,12 @@ void Waves(QImage& card) {
 // 58: the night sky, a crescent moon among gold stars.
 void NightSky(QImage& card) {
     Fill(card, [](int x, int y) {
-        const unsigned h =
-            static_cast<unsigned>(x * 73856093u) ^ static_cast<unsigned>(y * 19349663u);
-        return (h % 89) == 0 ? Back(bSky) : Back(bNavy);
+        // Faint stars scattered by a small integer hash of the position.
+        uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        h ^= h >> 16;
+        return h % 61 == 0 ? Back(bSky) : Back(bNavy);
     });
-    QPainter painter(&card);
     // Stars: small four-pointed sparkles.
     const std::array<QPoint, 9> stars = {
         {{14, 15}, {52, 12}, {44, 30}, {12, 52}, {54, 58}, {24, 78}, {48, 82}, {34, 66}, {20, 34}}};
@@ -300,7 +302,7 @@ void Basket(QImage& card) {
         if (along == 7)
             return Back(bBlack);
         const int grain = across ? Mod(x, 8) : Mod(y, 8);
-        return grain == 0 ? Back(bBrown) : (along < 3 ? Back(bGold) : Back(bGold));
+        return grain == 0 ? Back(bBrown) : Back(bGold);
     });
     Frame(card, 0, Back(bBrown));
 }
@@ -340,11 +342,11 @@ void Royal(QImage& card) {
     Stamp(card, kCardWidth - l - 7, kCardHeight - t - 6, fleuron, corner, true);
 
     // The medallion: rings of gold around a navy disc.
-    const double cx = kCardWidth / 2.0 - 0.5 + 0.5;
+    const double cx = kCardWidth / 2.0;  // the centre of the middle column
     const double cy = kCardHeight / 2.0;
     for (int y = 0; y < kCardHeight; ++y) {
         for (int x = 0; x < kCardWidth; ++x) {
-            const double dx = (x + 0.5 - cx) / 1.0;
+            const double dx = x + 0.5 - cx;
             const double dy = (y + 0.5 - cy) / 1.25;
             const double r = std::hypot(dx, dy);
             QRgb c = 0;
@@ -362,25 +364,26 @@ void Royal(QImage& card) {
         }
     }
     // A compass star of eight points in the centre.
-    QPainter painter(&card);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(cx, cy);
-    auto point = [&](double angle, double length, double width, QRgb colour) {
-        QPainterPath p;
-        p.moveTo(0, 0);
-        p.lineTo(width * std::cos(angle + M_PI / 2), width * std::sin(angle + M_PI / 2) * 1.25);
-        p.lineTo(length * std::cos(angle), length * std::sin(angle) * 1.25);
-        p.lineTo(width * std::cos(angle - M_PI / 2), width * std::sin(angle - M_PI / 2) * 1.25);
-        p.closeSubpath();
-        painter.fillPath(p, QColor(colour));
-    };
-    for (int i = 0; i < 4; ++i) {
-        point(M_PI / 4 + i * M_PI / 2, 9.5, 2.5, Back(bSky));
+    {
+        QPainter painter(&card);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(cx, cy);
+        auto point = [&](double angle, double length, double width, QRgb colour) {
+            QPainterPath p;
+            p.moveTo(0, 0);
+            p.lineTo(width * std::cos(angle + M_PI / 2), width * std::sin(angle + M_PI / 2) * 1.25);
+            p.lineTo(length * std::cos(angle), length * std::sin(angle) * 1.25);
+            p.lineTo(width * std::cos(angle - M_PI / 2), width * std::sin(angle - M_PI / 2) * 1.25);
+            p.closeSubpath();
+            painter.fillPath(p, QColor(colour));
+        };
+        for (int i = 0; i < 4; ++i) {
+            point(M_PI / 4 + i * M_PI / 2, 9.5, 2.5, Back(bSky));
+        }
+        for (int i = 0; i < 4; ++i) {
+            point(i * M_PI / 2, 14.0, 3.2, Back(bGold));
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-        point(i * M_PI / 2, 14.0, 3.2, Back(bGold));
-    }
-    painter.resetTransform();
     // The four suits at the medallion's corners.
     const int sx = static_cast<int>(cx);
     const int sy = static_cast<int>(cy);
@@ -390,7 +393,8 @@ void Royal(QImage& card) {
     Stamp(card, sx - 3, sy + 25, SuitSprite(kHearts, 7, 8), red);
     Stamp(card, sx - 28, sy - 4, SuitSprite(kDiamonds, 7, 8), red);
     Stamp(card, sx + 21, sy - 4, SuitSprite(kClubs, 7, 8), white);
-    card.setPixel(sx, sy, Back(bRed));
+    // A ruby at the star's heart.
+    Stamp(card, sx - 1, sy - 1, {".r.", "rwr", ".r."}, {{'r', Back(bRed)}, {'w', Back(bRose)}});
 }
 
 // 65: nested frames in maroon, rose and gold.
@@ -437,38 +441,41 @@ void Pines(QImage& card) {
             return Mod(x + y, 3) == 0 ? Back(bWhite) : Back(bSky);
         return Back(bSky);
     });
-    QPainter painter(&card);
-    painter.translate(kMargin, kMargin);
-    painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
-    auto fill = [&](const QPolygon& polygon, QRgb colour) {
-        painter.setPen(QColor(colour));
-        painter.setBrush(QColor(colour));
-        painter.drawPolygon(polygon);
-    };
-    fill(QPolygon({QPoint(-4, 60), QPoint(18, 22), QPoint(40, 60)}), Back(bGrey));
-    fill(QPolygon({QPoint(12, 32), QPoint(18, 22), QPoint(24, 32), QPoint(18, 29)}), Back(bWhite));
-    fill(QPolygon({QPoint(20, 60), QPoint(44, 16), QPoint(70, 60)}), Back(bGrey));
-    fill(QPolygon({QPoint(37, 29), QPoint(44, 16), QPoint(51, 29), QPoint(44, 26)}), Back(bWhite));
-    painter.fillRect(0, 56, kFieldWidth, kFieldHeight - 56, QColor(Back(bMint)));
-    // Pines in two rows, the nearer ones larger.
-    auto pine = [&](int x, int base, int height, QRgb colour) {
-        for (int tier = 0; tier < 3; ++tier) {
-            const int top = base - height + tier * height / 4;
-            const int bottom = top + height / 2;
-            const int half = 2 + tier * height / 9 + height / 10;
-            fill(QPolygon({QPoint(x, top), QPoint(x + half, bottom), QPoint(x - half, bottom)}),
-                 colour);
+    {
+        QPainter painter(&card);
+        painter.translate(kMargin, kMargin);
+        painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
+        auto fill = [&](const QPolygon& polygon, QRgb colour) {
+            painter.setPen(QColor(colour));
+            painter.setBrush(QColor(colour));
+            painter.drawPolygon(polygon);
+        };
+        fill(QPolygon({QPoint(-4, 60), QPoint(18, 22), QPoint(40, 60)}), Back(bGrey));
+        fill(QPolygon({QPoint(12, 32), QPoint(18, 22), QPoint(24, 32), QPoint(18, 29)}),
+             Back(bWhite));
+        fill(QPolygon({QPoint(20, 60), QPoint(44, 16), QPoint(70, 60)}), Back(bGrey));
+        fill(QPolygon({QPoint(37, 29), QPoint(44, 16), QPoint(51, 29), QPoint(44, 26)}),
+             Back(bWhite));
+        painter.fillRect(0, 56, kFieldWidth, kFieldHeight - 56, QColor(Back(bMint)));
+        // Pines in two rows, the nearer ones larger.
+        auto pine = [&](int x, int base, int height, QRgb colour) {
+            for (int tier = 0; tier < 3; ++tier) {
+                const int top = base - height + tier * height / 4;
+                const int bottom = top + height / 2;
+                const int half = 2 + tier * height / 9 + height / 10;
+                fill(QPolygon({QPoint(x, top), QPoint(x + half, bottom), QPoint(x - half, bottom)}),
+                     colour);
+            }
+            painter.fillRect(x - 1, base - height / 4 + height / 8, 2, height / 5,
+                             QColor(Back(bBrown)));
+        };
+        for (int x : {4, 14, 27, 38, 50, 60}) {
+            pine(x, 66, 22, Back(bGreen));
         }
-        painter.fillRect(x - 1, base - height / 4 + height / 8, 2, height / 5,
-                         QColor(Back(bBrown)));
-    };
-    for (int x : {4, 14, 27, 38, 50, 60}) {
-        pine(x, 66, 22, Back(bGreen));
+        for (int x : {9, 31, 54}) {
+            pine(x, 86, 32, Back(bForest));
+        }
     }
-    for (int x : {9, 31, 54}) {
-        pine(x, 86, 32, Back(bForest));
-    }
-    painter.resetTransform();
     Frame(card, 0, Back(bForest));
 }
 
@@ -489,23 +496,25 @@ void Sailboat(QImage& card) {
             return Back(bWhite);
         return y < 66 ? Back(bBlue) : Back(bNavy);
     });
-    QPainter painter(&card);
-    painter.translate(kMargin, kMargin);
-    painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
-    auto fill = [&](const QPolygon& polygon, QRgb colour) {
-        painter.setPen(QColor(colour));
-        painter.setBrush(QColor(colour));
-        painter.drawPolygon(polygon);
-    };
-    fill(QPolygon({QPoint(13, 55), QPoint(49, 55), QPoint(43, 62), QPoint(19, 62)}), Back(bBrown));
-    painter.fillRect(30, 18, 2, 37, QColor(Back(bBlack)));
-    fill(QPolygon({QPoint(29, 20), QPoint(29, 52), QPoint(12, 52)}), Back(bWhite));
-    fill(QPolygon({QPoint(33, 22), QPoint(33, 52), QPoint(48, 52)}), Back(bWhite));
-    fill(QPolygon({QPoint(32, 14), QPoint(40, 16), QPoint(32, 18)}), Back(bRed));
+    {
+        QPainter painter(&card);
+        painter.translate(kMargin, kMargin);
+        painter.setClipRect(0, 0, kFieldWidth, kFieldHeight);
+        auto fill = [&](const QPolygon& polygon, QRgb colour) {
+            painter.setPen(QColor(colour));
+            painter.setBrush(QColor(colour));
+            painter.drawPolygon(polygon);
+        };
+        fill(QPolygon({QPoint(13, 55), QPoint(49, 55), QPoint(43, 62), QPoint(19, 62)}),
+             Back(bBrown));
+        painter.fillRect(30, 18, 2, 37, QColor(Back(bBlack)));
+        fill(QPolygon({QPoint(29, 20), QPoint(29, 52), QPoint(12, 52)}), Back(bWhite));
+        fill(QPolygon({QPoint(33, 22), QPoint(33, 52), QPoint(48, 52)}), Back(bWhite));
+        fill(QPolygon({QPoint(32, 14), QPoint(40, 16), QPoint(32, 18)}), Back(bRed));
+    }
     // Gulls.
     Stamp(card, kMargin + 10, kMargin + 12, {"w...w", ".w.w.", "..w.."}, {{'w', Back(bNavy)}});
     Stamp(card, kMargin + 18, kMargin + 6, {"w...w", ".w.w."}, {{'w', Back(bNavy)}});
-    painter.resetTransform();
     Frame(card, 0, Back(bNavy));
 }
 

@@ -80,6 +80,17 @@ QImage ContactSheet(const QImage& faces, const QImage& backs) {
     return sheet;
 }
 
+// Qt reports a painting mistake (two painters on one image, say) as a
+// warning and carries on without drawing; here it fails the build instead.
+bool qtComplained = false;
+
+void FailOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "cardart: %s\n", qPrintable(message));
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        qtComplained = true;
+    }
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: cardart OUTPUT_DIR [SHEET.png]\n");
         return 2;
     }
+    qInstallMessageHandler(FailOnWarnings);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const QImage faces = Quantise(FacesImage(), FacePalette());
     const QImage backs = Quantise(BacksImage(), BackPalette());
@@ -106,5 +118,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cardart: cannot write %s\n", argv[2]);
         return 1;
     }
-    return 0;
+    return qtComplained ? 1 : 0;
 }
