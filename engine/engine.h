@@ -1,0 +1,89 @@
+// The computer's working copy of one game and the steps of one trial.
+//
+// It has the shapes of the player's model (the same tallies, hand cards, move
+// records, numbered from 1 the same way) but is a separate instance, so a
+// search never touches the board the player plays on. Hands are counted only
+// through the scoring library's two functions, called in a fixed order: for
+// each placed card IncrementCount on the row tally with the rank, the column
+// tally with the rank, the row tally with the suit code, the column tally with
+// the suit code; for the starter the same four calls for hand 1, 2, 3 and 4;
+// then GetPreNibsTotal for Row 1, Column 1, ..., Row 4, Column 4. That is 80
+// and 8 calls per trial (16 cards and the starter in 4 hands, 4 calls each).
+//
+// An Engine belongs to one thread at a time: the worker of the search that
+// owns it while that search runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/tallyx_functions.h"
+#include "game/cards.h"
+#include "game/deal.h"
+#include "game/game_state.h"
+#include "game/random.h"
+#include "scoring/hand_scorer.h"
+
+namespace gridwell {
+
+inline constexpr int kIncrementCallsPerTrial = 16 * 4 + 4 * 4;
+inline constexpr int kTotalCallsPerTrial = 8;
+
+// The order in which a trial fills the squares: a permutation of 0..15.
+using SearchOrderEntries = std::array<GridPosition, kSquares>;
+
+class Engine {
+  public:
+    // The clock is the one the generator is reseeded from before each trial;
+    // tests pass a fixed one to make searches repeatable.
+    explicit Engine(TallyxFunctions functions,
+                    Random::ClockSource clock = &Random::SystemClockNanoseconds);
+
+    int32_t GameNumber = 0;  // the deal ResetEngine(true) derives
+    Deck EngineDeck{};       // equals the player's DeckOrder for GameNumber
+    BoardCards EngineBoard{};
+    int16_t EngineCardIndex = 0;  // cards placed in this trial; the next is EngineDeck[it]
+    HandTallies RowTally{};
+    HandTallies ColumnTally{};
+    HandCardLists RowHandCards{};
+    HandCardLists ColumnHandCards{};
+    HandCardCounts RowCardCount{};
+    HandCardCounts ColumnCardCount{};
+    MoveLogEntries EngineMoves{};
+    int16_t MoveCount = 0;
+    gridwell::Rank StarterRank = 0;  // 0 until a trial is complete
+    SuitCode StarterSuit = 0;
+    int16_t NobsRow = 0;  // the square of the jack of the starter's suit; 0 when not on the board
+    int16_t NobsColumn = 0;
+    SearchOrderEntries SearchOrder{};
+
+    // Places the next card of the deal on `square` (which must be empty in
+    // this trial). After the sixteenth card the starter joins every hand and
+    // the return value is the arrangement's total: the eight hands with their
+    // right jacks, and 2 when the starter is a jack. Before that it is 0.
+    int16_t PlaceEngineCard(GridPosition square);
+    // One complete hand's points with its right jack (not the jack starter's 2).
+    int16_t ScoreEngineHand(HandKind kind, int16_t index);
+    // Two passes of exchanging entry j (0..15) with a random entry. Not a
+    // uniform shuffle; it grows out of the previous order.
+    void ShuffleSearchOrder();
+    // Empties the board, the tallies, the hands and the starter; with redeal
+    // also derives EngineDeck from GameNumber. The next trial starts at card 0.
+    void ResetEngine(bool redeal);
+    // SearchOrder = 0, 1, ..., 15.
+    void ResetSearchOrder();
+    // Entry k (1..16): the square of the k-th card in the trial just placed.
+    Solution PlacedSolution() const;
+
+    Random& Generator() { return random_; }
+
+  private:
+    void CountCard(HandTally& rowTally, HandTally& columnTally, gridwell::Rank rank, SuitCode suit);
+    int16_t CompleteTrial();
+
+    TallyxFunctions functions_;
+    LookupTables tables_;
+    Random random_;
+};
+
+}  // namespace gridwell

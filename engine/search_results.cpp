@@ -1,0 +1,35 @@
+#include "engine/search_results.h"
+
+namespace gridwell {
+
+void SearchResults::BeginSearch(uint64_t searchId, const Deck& engineDeck) {
+    openSearchId_ = searchId;
+    computerBestScore_ = 0;
+    engineDeck_ = engineDeck;
+    trialsRun_ = 0;
+    bestTrial_ = 0;
+    bestsTaken_ = 0;
+}
+
+SearchDelivery SearchResults::Accept(const SearchReport& report) {
+    SearchDelivery delivery;
+    if (openSearchId_ == 0 || report.SearchId != openSearchId_) {
+        return delivery;
+    }
+    delivery.Applied = true;
+    trialsRun_ = report.TrialsRun;
+    if (report.HasSolution && report.BestsFound > bestsTaken_) {
+        computerSolution_ = report.ComputerSolution;
+        computerBestScore_ = report.ComputerBestScore;
+        bestTrial_ = report.BestTrial;
+        bestsTaken_ = report.BestsFound;
+        delivery.BestChanged = true;
+    }
+    if (report.Ended) {
+        delivery.SearchEnded = true;
+        CloseSearch();
+    }
+    return delivery;
+}
+
+}  // namespace gridwell

@@ -1,0 +1,81 @@
+#include "engine/search_run.h"
+
+#include "engine/worker_priority.h"
+
+namespace gridwell {
+
+SearchRun::SearchRun(const SearchRunSettings& settings, TallyxFunctions functions,
+                     SearchListener* listener)
+    : settings_(settings), listener_(listener), engine_(functions, settings.Clock) {
+    engine_.ResetSearchOrder();
+    engine_.GameNumber = settings_.GameNumber;
+    engine_.ResetEngine(true);
+    deck_ = engine_.EngineDeck;
+    worker_ = std::thread([this] { Run(); });
+}
+
+SearchRun::~SearchRun() {
+    Stop();
+    Join();
+}
+
+void SearchRun::Join() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+std::optional<int16_t> SearchRun::RunTrial() {
+    int16_t total = 0;
+    for (GridPosition square : engine_.SearchOrder) {
+        if (!searchRunning_.load(std::memory_order_relaxed)) {
+            return std::nullopt;
+        }
+        total = engine_.PlaceEngineCard(square);
+    }
+    return total;
+}
+
+void SearchRun::Publish(const SearchReport& report) {
+    const bool readerNeedsTelling = reports_.Publish(report);
+    if (listener_ != nullptr && (readerNeedsTelling || report.Ended)) {
+        listener_->ReportWaiting(settings_.SearchId, report.Ended);
+    }
+}
+
+void SearchRun::Run() {
+    if (settings_.BackgroundWorker) {
+        LowerThisThreadToBackground();
+    }
+    SearchReport report;
+    report.SearchId = settings_.SearchId;
+    int64_t trialCounter = 0;
+    while (searchRunning_.load(std::memory_order_relaxed)) {
+        if (trialCounter > settings_.TrialLimit) {
+            searchRunning_.store(false, std::memory_order_release);
+            break;
+        }
+        ++trialCounter;
+        engine_.Generator().ReseedFromClock();
+        engine_.ShuffleSearchOrder();
+        const std::optional<int16_t> total = RunTrial();
+        if (!total) {
+            break;
+        }
+        report.TrialsRun = trialCounter;
+        if (*total >= report.ComputerBestScore) {
+            report.HasSolution = true;
+            report.ComputerSolution = engine_.PlacedSolution();
+            report.ComputerBestScore = *total;
+            report.BestsFound += 1;
+            report.BestTrial = trialCounter;
+            Publish(report);
+        }
+        engine_.ResetEngine(false);
+    }
+    report.Ended = true;
+    Publish(report);
+    finished_.store(true, std::memory_order_release);
+}
+
+}  // namespace gridwell

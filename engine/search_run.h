@@ -1,0 +1,74 @@
+// One search: its own engine and generator, run on a worker thread of its
+// own until its trial budget is spent or it is stopped.
+//
+// The deal is prepared on the thread that creates the run, so EngineDeck is
+// known at once; the worker starts right after. Stopping clears a flag that
+// the worker reads before every placement: a trial cut short is dropped, never
+// reported. The worker publishes every new best (ties included) and one last
+// report when it ends.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/search_report.h"
+
+namespace gridwell {
+
+struct SearchRunSettings {
+    uint64_t SearchId = 0;
+    int32_t GameNumber = 0;
+    int32_t TrialLimit = 0;
+    Random::ClockSource Clock = &Random::SystemClockNanoseconds;
+    // Run the worker at the system's lowest scheduling class, below every
+    // normal thread of this process, so the window's thread always comes first.
+    bool BackgroundWorker = true;
+};
+
+class SearchRun {
+  public:
+    // listener may be null; otherwise it must outlive the worker (see Join).
+    SearchRun(const SearchRunSettings& settings, TallyxFunctions functions,
+              SearchListener* listener);
+    ~SearchRun();  // stops and joins
+    SearchRun(const SearchRun&) = delete;
+    SearchRun& operator=(const SearchRun&) = delete;
+
+    uint64_t SearchId() const { return settings_.SearchId; }
+    int32_t TrialLimit() const { return settings_.TrialLimit; }
+    const Deck& EngineDeck() const { return deck_; }
+
+    // SearchRunning: set from the start until the budget is spent or Stop.
+    bool SearchRunning() const { return searchRunning_.load(std::memory_order_acquire); }
+    // Returns at once; the worker leaves within one placement.
+    void Stop() { searchRunning_.store(false, std::memory_order_release); }
+    // True once the worker has published its last report and told the
+    // listener; it makes no call after that.
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    // Waits for the worker to end. After this no call reaches the scoring
+    // library or the listener from this run.
+    void Join();
+
+    // The user-interface side of the report slot (one reader only).
+    std::optional<SearchReport> TakeReport() { return reports_.Take(); }
+
+  private:
+    void Run();
+    // The trial's total, or nothing when the search was stopped during it.
+    std::optional<int16_t> RunTrial();
+    void Publish(const SearchReport& report);
+
+    const SearchRunSettings settings_;
+    SearchListener* const listener_;
+    Engine engine_;  // the worker's while it runs
+    Deck deck_{};
+    std::atomic<bool> searchRunning_{true};
+    std::atomic<bool> finished_{false};
+    LatestReport reports_;
+    std::thread worker_;
+};
+
+}  // namespace gridwell

@@ -1,0 +1,31 @@
+// How many trials one search may run, by computer strength.
+#pragma once
+
+#include <cstdint>
+
+namespace gridwell {
+
+inline constexpr int16_t kBeginner = 0;
+inline constexpr int16_t kIntermediate = 1;
+inline constexpr int16_t kAdvanced = 2;
+inline constexpr int16_t kExpert = 3;
+
+inline constexpr int32_t kExpertTrialLimit = 2'000'000'000;
+
+// A search runs trials while the number already run is at most the limit, so
+// one more than the limit: 6, 26, 301, and in practice until it is stopped.
+// A strength outside 0..3 searches like Expert, the default strength.
+constexpr int32_t TrialLimitFor(int16_t computerStrength) {
+    switch (computerStrength) {
+        case kBeginner:
+            return 5;
+        case kIntermediate:
+            return 25;
+        case kAdvanced:
+            return 300;
+        default:
+            return kExpertTrialLimit;
+    }
+}
+
+}  // namespace gridwell

@@ -1,0 +1,55 @@
+// Loading "Tallyx.dll": every way it can be wrong gives the message the
+// program shows, and leaves nothing loaded.
+#include "engine/tallyx_library.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/dynlib/temp_folder.h"
+
+namespace gridwell {
+namespace {
+
+using testing_support::LibraryFolder;
+
+TEST(LoadTallyx, BindsBothExportsOfTheBuiltLibrary) {
+    const TallyxLoad load = LoadTallyx(GRIDWELL_TALLYX_FOLDER);
+    ASSERT_TRUE(load.Ok()) << load.Detail;
+    EXPECT_TRUE(load.Error.empty());
+    char tally[] = "000000000000000000";
+    int16_t ace = 1;
+    load.Functions.IncrementCount(tally, &ace);
+    EXPECT_STREQ(tally, "100000000000000000");
+    EXPECT_TRUE(ReleaseLibraryUntilUnloaded("Tallyx.dll"));
+}
+
+enum class Broken { Missing, NotALibrary, WithoutTheExports };
+
+class BrokenTallyx : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenTallyx, FailsWithTheProgramsMessageAndLeavesNothingLoaded) {
+    LibraryFolder folder;
+    switch (GetParam()) {
+        case Broken::Missing:
+            break;
+        case Broken::NotALibrary:
+            folder.Write("Tallyx.dll", "MZ this was never a library");
+            break;
+        case Broken::WithoutTheExports:
+            folder.CopyIn(GRIDWELL_ANSWER_LIBRARY, "Tallyx.dll");
+            break;
+    }
+    const TallyxLoad load = LoadTallyx(folder.Path());
+    EXPECT_FALSE(load.Ok());
+    EXPECT_EQ(load.Error, "Error loading DLL - Tallyx.dll");
+    EXPECT_FALSE(load.Detail.empty());
+    EXPECT_FALSE(load.Functions.Complete());
+    EXPECT_FALSE(IsLibraryLoaded(folder.Path() + "Tallyx.dll"));
+    EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenTallyx,
+                         ::testing::Values(Broken::Missing, Broken::NotALibrary,
+                                           Broken::WithoutTheExports));
+
+}  // namespace
+}  // namespace gridwell
