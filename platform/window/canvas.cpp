@@ -1,0 +1,276 @@
+#include "platform/window/canvas.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/surface.h"
+#include "platform/window/units.h"
+
+namespace gridwell::win {
+namespace {
+
+// Posted to a canvas when part of it needs painting; low priority, so that
+// it comes after the events already waiting, as the system's paint does.
+const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// The frame that follows the pointer while a control is dragged.
+class OutlineWidget final : public QWidget {
+  public:
+    explicit OutlineWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int inset = 0; inset < 2; ++inset) {
+            const QRect frame = rect().adjusted(inset, inset, -1 - inset, -1 - inset);
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawRect(frame);
+            painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            painter.drawRect(frame);
+        }
+    }
+};
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
+    : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)), backColor_(backColor) {
+    resize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_ =
+        gdi::CreateWindowSurface(std::max(size.width(), 1), std::max(size.height(), 1), backColor_);
+    gdi::SetChangeListener(surface_, [this](const QRect& changed) { update(changed); });
+}
+
+Canvas::~Canvas() {
+    gdi::SetChangeListener(surface_, {});
+    gdiDeleteDC(surface_);
+}
+
+void Canvas::SetBackColor(uint32_t colour) {
+    backColor_ = colour;
+    RestoreBackground(QRegion(rect()));
+}
+
+void Canvas::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    RestoreBackground(QRegion(rect()));
+}
+
+void Canvas::Cls() {
+    RestoreBackground(QRegion(rect()));
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Canvas::RestoreBackground(const QRegion& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    gdi::PaintWith(surface_, [&](QPainter& painter) {
+        painter.setClipRegion(area);
+        painter.fillRect(area.boundingRect(), ToQColor(backColor_));
+        if (!picture_.isNull()) {
+            painter.drawImage(0, 0, picture_);
+        }
+    });
+}
+
+void Canvas::SetFontSize(double points) {
+    font_.pixelSize = gdi::PointsToPixels(points);
+}
+
+void Canvas::Print(std::string_view text) {
+    gdi::TextStyle style;
+    style.font = font_;
+    style.colour = foreColor_;
+    gdi::TextOut(surface_, static_cast<int>(std::lround(currentX_)),
+                 static_cast<int>(std::lround(currentY_)), text, style);
+    currentX_ = 0;
+    currentY_ += TextHeight(text);
+}
+
+int Canvas::TextWidth(std::string_view text) const {
+    const int pixels = gdi::TextExtent(text, font_).width();
+    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+}
+
+int Canvas::TextHeight(std::string_view text) const {
+    const int pixels = gdi::TextExtent(text, font_).height();
+    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+}
+
+int Canvas::ScaleWidth() const {
+    return scaleMode_ == ScaleMode::Pixel ? width() : PixelsToTwips(width());
+}
+
+int Canvas::ScaleHeight() const {
+    return scaleMode_ == ScaleMode::Pixel ? height() : PixelsToTwips(height());
+}
+
+void Canvas::Invalidate(const QRegion& area) {
+    pending_ += area.intersected(rect());
+    if (!pending_.isEmpty()) {
+        PostPaint();
+    }
+}
+
+void Canvas::PostPaint() {
+    if (paintPosted_ || painting_) {
+        return;
+    }
+    paintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kPaintRequest), Qt::LowEventPriority);
+}
+
+void Canvas::UpdateNow() {
+    if (painting_ || pending_.isEmpty() || !isVisible()) {
+        return;
+    }
+    const QRegion area = pending_;
+    pending_ = QRegion();
+    PaintRegion(area);
+    if (!pending_.isEmpty()) {
+        PostPaint();  // marked while painting
+    }
+}
+
+void Canvas::PaintRegion(const QRegion& area) {
+    painting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{painting_};
+    if (!OnPaint) {
+        RestoreBackground(area);
+        return;
+    }
+    const bool whole = QRegion(rect()).subtracted(area).isEmpty();
+    // Shared, not copied: the layer detaches its own image on the first drawing.
+    const QImage before = whole ? QImage() : gdi::SurfaceImage(surface_);
+    RestoreBackground(area);
+    OnPaint();
+    if (!whole) {
+        gdi::PaintWith(surface_, [&](QPainter& painter) {
+            painter.setClipRegion(QRegion(rect()).subtracted(area));
+            painter.drawImage(0, 0, before);
+        });
+    }
+}
+
+void Canvas::RepaintRect(const QRect& area) {
+    Invalidate(QRegion(area));
+    UpdateNow();
+}
+
+void Canvas::Refresh() {
+    RepaintRect(rect());
+}
+
+void Canvas::BeginDrag(ControlBase& source, QPoint grab) {
+    if (outline_ == nullptr) {
+        outline_ = new OutlineWidget(this);
+    }
+    grab_ = grab;
+    outline_->setGeometry(QRect(source.Widget().mapTo(this, QPoint(0, 0)), source.Widget().size()));
+    outline_->raise();
+    outline_->show();
+}
+
+void Canvas::DragTo(QPoint pointer) {
+    if (Dragging()) {
+        outline_->move(pointer - grab_);
+    }
+}
+
+void Canvas::EndDrag(ControlBase& source, QPoint pointer) {
+    if (!Dragging()) {
+        return;
+    }
+    outline_->hide();
+    if (!rect().contains(pointer)) {
+        return;
+    }
+    ControlBase* target = this;
+    for (QWidget* w = childAt(pointer); w != nullptr && w != this; w = w->parentWidget()) {
+        if (auto* control = dynamic_cast<ControlBase*>(w)) {
+            target = control;
+            break;
+        }
+    }
+    if (target->OnDragDrop) {
+        const QPoint local = target->Widget().mapFrom(this, pointer);
+        target->OnDragDrop(target->Index, DropArgs{&source, local.x(), local.y()});
+    }
+}
+
+bool Canvas::Dragging() const {
+    return outline_ != nullptr && outline_->isVisibleTo(this);
+}
+
+QRect Canvas::DragOutline() const {
+    return Dragging() ? outline_->geometry() : QRect();
+}
+
+bool Canvas::event(QEvent* event) {
+    if (event->type() == kPaintRequest) {
+        paintPosted_ = false;
+        UpdateNow();
+        return true;
+    }
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            child->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::HideToParent && watched != outline_ && watched->parent() == this) {
+        Invalidate(QRegion(static_cast<QWidget*>(watched)->geometry()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage image = gdi::SurfaceImage(surface_);
+    painter.drawImage(event->rect(), image, event->rect());
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    const QRect before(QPoint(0, 0), event->oldSize().isValid() ? event->oldSize() : QSize());
+    gdi::ResizeWindowSurface(surface_, std::max(width(), 1), std::max(height(), 1), backColor_);
+    RestoreBackground(QRegion(rect()).subtracted(QRegion(before)));
+    QWidget::resizeEvent(event);
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    if (!autoRedraw_) {
+        Invalidate(QRegion(rect()));
+    }
+    QWidget::showEvent(event);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    RaiseMousePress(event);
+}
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    RaiseMouseMove(event);
+}
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    RaiseMouseRelease(event);
+}
+
+}  // namespace gridwell::win

@@ -1,0 +1,203 @@
+#include "platform/window/control.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/window/canvas.h"
+
+namespace gridwell::win {
+
+MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease) {
+    const Qt::MouseButtons buttons =
+        pressOrRelease ? Qt::MouseButtons(event.button()) : event.buttons();
+    MouseArgs args;
+    if (buttons & Qt::LeftButton) {
+        args.Button |= kLeftButton;
+    }
+    if (buttons & Qt::RightButton) {
+        args.Button |= kRightButton;
+    }
+    if (buttons & Qt::MiddleButton) {
+        args.Button |= kMiddleButton;
+    }
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    if (keys & Qt::ShiftModifier) {
+        args.Shift |= kShiftMask;
+    }
+    if (keys & Qt::ControlModifier) {
+        args.Shift |= kCtrlMask;
+    }
+    if (keys & Qt::AltModifier) {
+        args.Shift |= kAltMask;
+    }
+    const QPoint at = event.position().toPoint();
+    args.X = at.x();
+    args.Y = at.y();
+    return args;
+}
+
+ControlBase::ControlBase(QWidget& widget) : widget_(&widget) {
+    // Moves are reported with no button held, too.
+    widget_->setMouseTracking(true);
+}
+
+bool ControlBase::Visible() const {
+    const QWidget* parent = widget_->parentWidget();
+    return parent == nullptr ? widget_->isVisible() : widget_->isVisibleTo(parent);
+}
+
+void ControlBase::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+
+bool ControlBase::Enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void ControlBase::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+
+int ControlBase::Left() const {
+    return widget_->x();
+}
+int ControlBase::Top() const {
+    return widget_->y();
+}
+int ControlBase::Width() const {
+    return widget_->width();
+}
+int ControlBase::Height() const {
+    return widget_->height();
+}
+
+void ControlBase::Move(int left, int top) {
+    widget_->move(left, top);
+}
+
+void ControlBase::Move(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+}
+
+std::string ControlBase::ToolTipText() const {
+    return widget_->toolTip().toStdString();
+}
+
+void ControlBase::SetToolTipText(std::string_view text) {
+    widget_->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ControlBase::SetMousePointer(MousePointer pointer) {
+    pointer_ = pointer;
+    switch (pointer) {
+        case MousePointer::Default:
+            widget_->unsetCursor();
+            break;
+        case MousePointer::Arrow:
+            widget_->setCursor(Qt::ArrowCursor);
+            break;
+        case MousePointer::Hourglass:
+            widget_->setCursor(Qt::WaitCursor);
+            break;
+        case MousePointer::Custom:
+            widget_->setCursor(hasIcon_ ? icon_ : QCursor(Qt::ArrowCursor));
+            break;
+    }
+}
+
+void ControlBase::SetMouseIcon(const QCursor& icon) {
+    icon_ = icon;
+    hasIcon_ = true;
+    if (pointer_ == MousePointer::Custom) {
+        widget_->setCursor(icon_);
+    }
+}
+
+void ControlBase::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlBase::CopyDesignFrom(const ControlBase& other) {
+    widget_->resize(other.widget_->size());
+    widget_->setEnabled(other.widget_->isEnabled());
+    widget_->setToolTip(other.widget_->toolTip());
+    widget_->setFocusPolicy(other.widget_->focusPolicy());
+    if (other.hasIcon_) {
+        SetMouseIcon(other.icon_);
+    }
+    SetMousePointer(other.pointer_);
+    drag_ = other.drag_;
+    OnClick = other.OnClick;
+    OnMouseDown = other.OnMouseDown;
+    OnMouseMove = other.OnMouseMove;
+    OnMouseUp = other.OnMouseUp;
+    OnDragDrop = other.OnDragDrop;
+}
+
+Canvas* ControlBase::DragCanvas() {
+    for (QWidget* w = widget_->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* canvas = dynamic_cast<Canvas*>(w)) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+QPoint ControlBase::ToCanvas(Canvas& canvas, QPointF local) {
+    return widget_->mapTo(&canvas, local.toPoint());
+}
+
+void ControlBase::RaiseMousePress(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+        if (drag_ == DragMode::Automatic) {
+            if (Canvas* canvas = DragCanvas()) {
+                dragging_ = true;
+                canvas->BeginDrag(*this, event->position().toPoint());
+                return;
+            }
+        }
+    }
+    if (OnMouseDown) {
+        OnMouseDown(Index, MouseArgsOf(*event, true));
+    }
+}
+
+void ControlBase::RaiseMouseMove(QMouseEvent* event) {
+    event->accept();
+    if (dragging_) {
+        if (Canvas* canvas = DragCanvas()) {
+            canvas->DragTo(ToCanvas(*canvas, event->position()));
+        }
+        return;
+    }
+    if (OnMouseMove) {
+        OnMouseMove(Index, MouseArgsOf(*event, false));
+    }
+}
+
+void ControlBase::RaiseMouseRelease(QMouseEvent* event) {
+    event->accept();
+    const bool wasLeft = event->button() == Qt::LeftButton && leftPressed_;
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = false;
+    }
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        if (Canvas* canvas = DragCanvas()) {
+            canvas->EndDrag(*this, ToCanvas(*canvas, event->position()));
+        }
+        return;
+    }
+    // A handler may hide or even delete siblings; take what is needed first.
+    const bool inside = widget_->rect().contains(event->position().toPoint());
+    if (OnMouseUp) {
+        OnMouseUp(Index, MouseArgsOf(*event, true));
+    }
+    if (raisesClickOnRelease_ && wasLeft && inside && OnClick) {
+        OnClick(Index);
+    }
+}
+
+}  // namespace gridwell::win

@@ -1,0 +1,417 @@
+#include "platform/window/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace gridwell::win {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The classic two-pixel edge of a raised button, or of one pressed in.
+void DrawEdge(QPainter& painter, const QRect& area, bool sunken) {
+    const QColor white(255, 255, 255);
+    const QColor light(223, 223, 223);
+    const QColor shadow(128, 128, 128);
+    const QColor black(0, 0, 0);
+    const QRect outer = area.adjusted(0, 0, -1, -1);
+    const QRect inner = area.adjusted(1, 1, -2, -2);
+    auto edge = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    if (sunken) {
+        edge(outer, black, white);
+        edge(inner, shadow, light);
+    } else {
+        edge(outer, white, black);
+        edge(inner, light, shadow);
+    }
+}
+
+int AlignmentFlags(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::Right:
+            return Qt::AlignRight;
+        case TextAlignment::Center:
+            return Qt::AlignHCenter;
+        case TextAlignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+gdi::Font DesignFont(std::string name, double points, bool bold) {
+    gdi::Font font;
+    font.name = std::move(name);
+    font.pixelSize = gdi::PointsToPixels(points);
+    font.bold = bold;
+    return font;
+}
+
+// CommandButton
+
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent), ControlBase(static_cast<QWidget&>(*this)) {
+    raisesClickOnRelease_ = false;
+    QPushButton::setFont(gdi::ToQFont(font_));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) {
+            OnClick(Index);
+        }
+    });
+}
+
+void CommandButton::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    setText(ToQString(caption));
+}
+
+void CommandButton::SetStyle(ButtonStyle style) {
+    style_ = style;
+    update();
+}
+
+void CommandButton::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void CommandButton::SetBackColor(uint32_t colour) {
+    backColor_ = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, ToQColor(colour));
+    setPalette(palette);
+    update();
+}
+
+void CommandButton::SetFont(const gdi::Font& font) {
+    font_ = font;
+    QPushButton::setFont(gdi::ToQFont(font));
+}
+
+void CommandButton::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* button = dynamic_cast<const CommandButton*>(&other)) {
+        SetCaption(button->caption_);
+        SetStyle(button->style_);
+        SetPicture(button->picture_);
+        SetBackColor(button->backColor_);
+        SetFont(button->font_);
+    }
+}
+
+void CommandButton::paintEvent(QPaintEvent* event) {
+    if (style_ != ButtonStyle::Graphical) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const bool down = isDown();
+    painter.fillRect(rect(), ToQColor(backColor_));
+    if (!picture_.isNull()) {
+        const QPoint at((width() - picture_.width()) / 2 + (down ? 1 : 0),
+                        (height() - picture_.height()) / 2 + (down ? 1 : 0));
+        painter.drawImage(at, picture_);
+        if (down) {
+            painter.setPen(QColor(0, 0, 0));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    } else {
+        DrawEdge(painter, rect(), down);
+    }
+    if (!caption_.empty()) {
+        painter.setFont(gdi::ToQFont(font_));
+        painter.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0),
+                         Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event) {
+    QPushButton::mousePressEvent(event);
+    RaiseMousePress(event);
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    RaiseMouseMove(event);
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
+    RaiseMouseRelease(event);
+    // The handler may have hidden the button; the click still counts, as a
+    // button takes its own release.
+    QPushButton::mouseReleaseEvent(event);
+    event->accept();
+}
+
+// OptionButton
+
+OptionButton::OptionButton(QWidget* parent)
+    : QAbstractButton(parent), ControlBase(static_cast<QWidget&>(*this)) {
+    raisesClickOnRelease_ = false;
+    setCheckable(true);
+    setAutoExclusive(true);
+    QAbstractButton::setFont(gdi::ToQFont(font_));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) {
+            OnClick(Index);
+        }
+    });
+}
+
+void OptionButton::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    setText(ToQString(caption));
+    update();
+}
+
+void OptionButton::SetBackColor(uint32_t colour) {
+    backColor_ = colour;
+    update();
+}
+
+void OptionButton::SetForeColor(uint32_t colour) {
+    foreColor_ = colour;
+    update();
+}
+
+void OptionButton::SetFont(const gdi::Font& font) {
+    font_ = font;
+    QAbstractButton::setFont(gdi::ToQFont(font));
+    update();
+}
+
+void OptionButton::SetFontBold(bool bold) {
+    gdi::Font font = font_;
+    font.bold = bold;
+    SetFont(font);
+}
+
+void OptionButton::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* option = dynamic_cast<const OptionButton*>(&other)) {
+        SetCaption(option->caption_);
+        SetBackColor(option->backColor_);
+        SetForeColor(option->foreColor_);
+        SetFont(option->font_);
+    }
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool in = isChecked() || isDown();
+    painter.fillRect(rect(), ToQColor(backColor_));
+    DrawEdge(painter, rect(), in);
+    painter.setFont(gdi::ToQFont(font_));
+    painter.setPen(isEnabled() ? ToQColor(foreColor_) : QColor(128, 128, 128));
+    painter.drawText(rect().translated(in ? 1 : 0, in ? 1 : 0),
+                     Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void OptionButton::mousePressEvent(QMouseEvent* event) {
+    QAbstractButton::mousePressEvent(event);
+    RaiseMousePress(event);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    RaiseMouseMove(event);
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractButton::mouseReleaseEvent(event);
+    RaiseMouseRelease(event);
+}
+
+// Label
+
+Label::Label(QWidget* parent) : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)) {}
+
+void Label::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    update();
+}
+
+void Label::SetAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Label::SetBackStyle(win::BackStyle style) {
+    backStyle_ = style;
+    update();
+}
+
+void Label::SetBackColor(uint32_t colour) {
+    backColor_ = colour;
+    update();
+}
+
+void Label::SetForeColor(uint32_t colour) {
+    foreColor_ = colour;
+    update();
+}
+
+void Label::SetFont(const gdi::Font& font) {
+    font_ = font;
+    update();
+}
+
+void Label::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* label = dynamic_cast<const Label*>(&other)) {
+        caption_ = label->caption_;
+        alignment_ = label->alignment_;
+        backStyle_ = label->backStyle_;
+        backColor_ = label->backColor_;
+        foreColor_ = label->foreColor_;
+        font_ = label->font_;
+        update();
+    }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (backStyle_ == win::BackStyle::Opaque) {
+        painter.fillRect(rect(), ToQColor(backColor_));
+    }
+    painter.setFont(gdi::ToQFont(font_));
+    painter.setPen(isEnabled() ? ToQColor(foreColor_) : QColor(128, 128, 128));
+    painter.drawText(rect(), AlignmentFlags(alignment_) | Qt::AlignTop | Qt::TextWordWrap,
+                     ToQString(caption_));
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    RaiseMousePress(event);
+}
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    RaiseMouseMove(event);
+}
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    RaiseMouseRelease(event);
+}
+
+// Image
+
+Image::Image(QWidget* parent) : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)) {}
+
+void Image::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Image::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void Image::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* image = dynamic_cast<const Image*>(&other)) {
+        picture_ = image->picture_;
+        stretch_ = image->stretch_;
+        update();
+    }
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (stretch_) {
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    RaiseMousePress(event);
+}
+void Image::mouseMoveEvent(QMouseEvent* event) {
+    RaiseMouseMove(event);
+}
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    RaiseMouseRelease(event);
+}
+
+// TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), ControlBase(static_cast<QWidget&>(*this)) {
+    QLineEdit::setFont(gdi::ToQFont(font_));
+}
+
+void TextBox::SetText(std::string_view text) {
+    setText(ToQString(text));
+}
+
+void TextBox::SetFont(const gdi::Font& font) {
+    font_ = font;
+    QLineEdit::setFont(gdi::ToQFont(font));
+}
+
+void TextBox::SetAlignment(TextAlignment alignment) {
+    setAlignment(Qt::Alignment(AlignmentFlags(alignment)) | Qt::AlignVCenter);
+}
+
+void TextBox::SetColours(uint32_t foreColor, uint32_t backColor) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, ToQColor(foreColor));
+    palette.setColor(QPalette::Base, ToQColor(backColor));
+    setPalette(palette);
+}
+
+void TextBox::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* box = dynamic_cast<const TextBox*>(&other)) {
+        SetFont(box->font_);
+        setMaxLength(box->maxLength());
+        setAlignment(box->alignment());
+        setPalette(box->palette());
+    }
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    RaiseMousePress(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    RaiseMouseMove(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    RaiseMouseRelease(event);
+}
+
+// PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : Canvas(parent, QSize(100, 100), kButtonFaceColour) {}
+
+void PictureBox::CopyDesignFrom(const ControlBase& other) {
+    ControlBase::CopyDesignFrom(other);
+    if (const auto* box = dynamic_cast<const PictureBox*>(&other)) {
+        SetFont(box->Font());
+        SetForeColor(box->ForeColor());
+        SetScaleMode(box->Scale());
+        SetAutoRedraw(box->AutoRedraw());
+        SetBackColor(box->BackColor());
+        SetPicture(box->Picture());
+        OnPaint = box->OnPaint;
+    }
+}
+
+}  // namespace gridwell::win

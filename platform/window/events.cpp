@@ -1,0 +1,12 @@
+#include "platform/window/events.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace gridwell::win {
+
+void LetWaitingEventsRun() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace gridwell::win
