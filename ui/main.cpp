@@ -1,21 +1,31 @@
-// Until the game window exists, the program shows what the model can do:
-// it deals a game and lists the cards in dealing order.
-#include <iostream>
+// The game program. Until the splash window and the full start-up are in
+// place, it opens the main window straight away on a random deal.
+#include <QApplication>
 
-#include "game/deal.h"
+#include "platform/window/dialogs.h"
+#include "ui/frm_quadix.h"
+#include "ui/program.h"
+#include "ui/window_start.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace gridwell;
-    DealState deal;
-    Random random;
-    DealCards(deal, random);
-    std::cout << "Gridwell - [Game #" << deal.GameNumber << "]\n"
-              << "The game window is not built yet. The deal, in order:\n";
-    for (int i = 0; i <= 16; ++i) {
-        const CardCode card = deal.DeckOrder[i];
-        std::cout << (i == 16 ? "  starter " : " ") << RankLabel(RankOf(card))
-                  << "CDHS"[SuitCodeOf(card) - kClubs];
+    QApplication app(argc, argv);
+    Program program;
+    program.AppFolder = AsAppFolder(QCoreApplication::applicationDirPath().toStdString());
+    std::string error;
+    if (!program.Deckpix.Load(program.AppFolder, &error)) {
+        win::MsgBox("Error loading DLL - Deckpix.dll", win::MsgBoxButtons::Ok,
+                    win::MsgBoxIcon::Exclamation, "Gridwell - Form_Load");
+        return 1;
     }
-    std::cout << "\n";
-    return 0;
+    program.Deckpix.ckCardInit();
+    int result = 0;
+    {
+        frmQuadix window(program);
+        OpenWithDealtGame(window);
+        result = QApplication::exec();
+    }
+    program.Deckpix.ckCardTerm();
+    program.Deckpix.Release();
+    return result;
 }

@@ -1,0 +1,178 @@
+// frmQuadix, the main window: the table with the sixteen squares, the deck
+// and the card in hand, the nine score boxes, the hints, the two result
+// buttons, the breakdown panel and the menu bar; and what the mouse does on
+// it.
+//
+// Construction gives the window as designed (every control with its place,
+// size, font, colour, tooltip and design state; every menu item with its
+// caption, shortcut, check mark and state). Start-up then shows it and lays
+// the grid out with BuildGrid.
+//
+// Every menu command and control event goes to a named handler below. Those
+// whose work belongs to other parts of the game (starting games, the
+// computer's window, high scores, sounds, help, the move list, the cheats,
+// the breakdown panel) are empty here and are filled in where that work
+// lives; PlaceNextCard, UndoLastMove and FinishGame are plain stand-ins that
+// drive the model until the game flow takes them over.
+#pragma once
+
+#include <QCursor>
+
+#include <array>
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "platform/window/control_array.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+#include "platform/window/menu.h"
+#include "scoring/display/board_window.h"
+#include "scoring/hand_scorer.h"
+#include "ui/program.h"
+
+namespace gridwell {
+
+// The client area: the designed layout plus a margin below the column boxes.
+inline constexpr int kQuadixClientWidth = 635;
+inline constexpr int kQuadixClientHeight = 436;
+// The table colour as red, green, blue: 0, 128, 128.
+inline constexpr uint32_t kTableBackColour = win::RgbColour(0, 128, 128);
+inline constexpr uint32_t kPaleYellow = win::RgbColour(255, 255, 224);
+inline constexpr const char* kProductName = "Gridwell";
+
+class frmQuadix final : public win::Form, public BoardWindow {
+  public:
+    explicit frmQuadix(Program& program);
+    ~frmQuadix() override;
+
+    // Controls.
+    win::ControlArray<win::CommandButton> cmdGrid{"cmdGrid"};
+    win::Image* imgDrag = nullptr;
+    win::ControlArray<win::PictureBox> pctRow{"pctRow"};
+    win::ControlArray<win::PictureBox> pctCol{"pctCol"};
+    win::PictureBox* pctScoreHelp = nullptr;
+    win::Label* lblGameHelp = nullptr;
+    win::Label* lblClickForScore = nullptr;
+    win::ControlArray<win::OptionButton> optShowSolution{"optShowSolution"};
+    win::PictureBox* pctScoreBreakdown = nullptr;
+    win::ControlArray<win::Image> imgPin{"imgPin"};
+    win::PictureBox* pctRowPicture = nullptr;
+    win::PictureBox* pctColPicture = nullptr;
+    win::PictureBox* pctSmallButtonPicture = nullptr;
+    win::CommandButton* cmdDefault = nullptr;
+
+    // Menus.
+    win::MenuItem* mnuGame = nullptr;
+    win::MenuItem* mnuNewGame = nullptr;
+    win::MenuItem* mnuGameSelect = nullptr;
+    win::MenuItem* mnuReplay = nullptr;
+    win::MenuItem* mnuGameHyphen2 = nullptr;
+    std::array<win::MenuItem*, 5> mnuGameHistory{};
+    win::MenuItem* mnuGameHyphen1 = nullptr;
+    win::MenuItem* mnuExit = nullptr;
+    win::MenuItem* mnuOptions = nullptr;
+    win::MenuItem* mnuUndo = nullptr;
+    win::MenuItem* frmOptionsMoveList = nullptr;
+    win::MenuItem* mnuhyphen2 = nullptr;
+    win::MenuItem* mnuOptionsComputerStrength = nullptr;
+    std::array<win::MenuItem*, 4> mnuComputerStrength{};
+    win::MenuItem* mnuOptionsShowComputerThinking = nullptr;
+    win::MenuItem* mnuOptionsHyphen1 = nullptr;
+    win::MenuItem* mnuSounds = nullptr;
+    win::MenuItem* mnuScores = nullptr;
+    win::MenuItem* mnuCheats = nullptr;
+    win::MenuItem* mnuCheatsShowStarter = nullptr;
+    win::MenuItem* mnuCheatsPreviewNextCard = nullptr;
+    win::MenuItem* mnuCheatsShowRemainingCards = nullptr;
+    win::MenuItem* mnuHelp = nullptr;
+    win::MenuItem* mnuHelpContents = nullptr;
+    win::MenuItem* mnuHelpPlay = nullptr;
+    win::MenuItem* mnuCribScore = nullptr;
+    win::MenuItem* mnuhyphen5 = nullptr;
+    win::MenuItem* mnuHelpAbout = nullptr;
+
+    // Where BuildGrid put each square's button.
+    std::array<int16_t, kSquares> SquareLeft{};
+    std::array<int16_t, kSquares> SquareTop{};
+    bool HeelsNoteShown = false;
+    bool WindowUnloading = false;
+    bool FirstActivationDone = false;
+
+    Program& Owner() { return program_; }
+
+    // Shows cmdGrid(0), makes cmdGrid(1..15) from it row by row, records
+    // SquareLeft/SquareTop and gives the focus to cmdDefault.
+    void BuildGrid();
+
+    // The game flow (stand-ins until the game flow takes them over).
+    void PlaceNextCard(GridPosition position);
+    void UndoLastMove();
+    void FinishGame();
+
+    // Menu commands.
+    void OnNewGame();
+    void OnSelectGame();
+    void OnReplay();
+    void OnGameHistory(int index);
+    void OnExit();
+    void OnMoveList();
+    void OnComputerStrength(int index);
+    void OnShowComputerThinking();
+    void OnSounds();
+    void OnHighScores();
+    void OnShowStarterCard();
+    void OnPreviewNextCard();
+    void OnShowRemainingCards();
+    void OnHelpContents();
+    void OnHowToPlay();
+    void OnCribbageScoringRules();
+    void OnAbout();
+
+    // Score boxes and the breakdown panel.
+    void OnScoreBoxClick(HandKind kind, int index);
+    void OnScoreBoxMouseMove(HandKind kind, int index);
+    void OnScoreHelpClick();
+    void OnScoreHelpMouseMove();
+    void OnBreakdownPanelPaint();
+
+    // Window events.
+    void OnActivateWindow();
+    void OnMinimiseOrRestore();
+    void OnUnloadWindow();
+
+    // BoardWindow.
+    win::Canvas& Surface() override { return Client(); }
+    bool IsWindowVisible() const override { return isVisible(); }
+    bool IsUnloading() const override { return WindowUnloading; }
+    bool IsHeelsNoteShown() const override { return HeelsNoteShown; }
+    bool IsSquareOpen(GridPosition position) const override;
+    int16_t SquareLeftOf(GridPosition position) const override { return SquareLeft[position]; }
+    int16_t SquareTopOf(GridPosition position) const override { return SquareTop[position]; }
+    win::PictureBox& RowBox(int index) override { return pctRow(index); }
+    win::PictureBox& ColumnBox(int index) override { return pctCol(index); }
+    win::PictureBox& ScoreHelpBox() override { return *pctScoreHelp; }
+    win::PictureBox& BreakdownPanel() override { return *pctScoreBreakdown; }
+    win::OptionButton& ResultButton(int index) override { return optShowSolution(index); }
+    bool IsShowStarterChecked() const override;
+    bool IsPreviewNextCardChecked() const override;
+    const QCursor& WindowMouseIcon() const override { return MouseIcon(); }
+    GameState& Game() override { return program_.State; }
+    const DeckpixBinding& Deckpix() const override { return program_.Deckpix; }
+    const Solution& ComputerSolution() const override { return program_.ComputerSolution; }
+
+  private:
+    void DesignControls();
+    void DesignScoreBoxes();
+    void DesignResultControls();
+    void DesignMenus();
+    void RouteControlEvents();
+    void RouteMenuCommands();
+    // The right button's shortcut for Undo, wherever it is pressed.
+    void UndoOnRightButton(const win::MouseArgs& args);
+    void DrawCardInHand();
+    std::string ProgramFile(const char* name) const { return program_.AppFolder + name; }
+
+    Program& program_;
+};
+
+}  // namespace gridwell

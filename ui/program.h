@@ -1,0 +1,38 @@
+// The program's own state: one instance for the whole run, made by main()
+// (or by a test), which every window of the game refers to. Nothing of it is
+// global, so each test starts from a fresh one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game_state.h"
+#include "scoring/breakdown.h"
+#include "scoring/display/deckpix_binding.h"
+
+namespace gridwell {
+
+struct Program {
+    Program() { ClearBreakdownWithEachGame(Breakdown, State); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The program's folder, ending in "/": every file shipped beside the
+    // program is AppFolder + its name.
+    std::string AppFolder;
+    // The running game.
+    GameState State;
+    // The lines that explain the count of one hand.
+    BreakdownBuffer Breakdown;
+    // "Deckpix.dll", loaded for the whole run.
+    DeckpixBinding Deckpix;
+    // The computer's best arrangement of this deal so far and its score; the
+    // computer's search writes them.
+    Solution ComputerSolution{};
+    int32_t ComputerBestScore = 0;
+};
+
+// `folder` with a "/" at its end (one is added when missing).
+std::string AsAppFolder(std::string folder);
+
+}  // namespace gridwell
