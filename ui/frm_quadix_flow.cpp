@@ -43,6 +43,10 @@ void frmQuadix::FinishGame() {
     imgDrag->SetEnabled(false);
     program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, state.DeckOrder[kSquares], kFaceMode,
                                 kTableColour);
+    // The last card placed is still drawn where the card in hand lies, though
+    // no card is in hand any more: clear it away.
+    win::RepaintRect(*this, kHandCardX, kHandCardY, kHandCardX + kCardWidth,
+                     kHandCardY + kCardHeight);
     mnuUndo->SetEnabled(false);
     state.TurnStarter();
     int total = 0;

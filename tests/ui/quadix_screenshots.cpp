@@ -1,0 +1,141 @@
+// Takes pictures of the main window as a player sees it, for looking at:
+//   xvfb-run -a quadix_screenshots <folder>
+// writes quadix-midgame.png (seven cards placed) and quadix-finished.png (a
+// finished game laid out again by its result button, the boxes scored) and
+// quadix-heels.png (a game whose starter is a jack, with its note).
+// Not a test: it asserts nothing, it shows.
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
+
+#include "game/deal.h"
+#include "scoring/display/board_painting.h"
+#include "scoring/hand_scorer.h"
+#include "ui/frm_quadix.h"
+#include "ui/program.h"
+#include "ui/window_start.h"
+
+namespace gridwell {
+namespace {
+
+void Settle(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Save(QWidget& window, const QString& path) {
+    Settle(300);
+    QScreen* screen = window.screen();
+    QPixmap shot = screen != nullptr ? screen->grabWindow(window.winId()) : QPixmap();
+    if (shot.isNull()) {
+        shot = window.grab();
+    }
+    const bool saved = shot.save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+int Total(const GameState& state) {
+    int total = state.StarterRank == 11 ? 2 : 0;
+    for (int16_t hand = 1; hand <= kHands; ++hand) {
+        total += ScoreHand(state, HandKind::Row, hand) + ScoreHand(state, HandKind::Column, hand);
+    }
+    return total;
+}
+
+// The best of `trials` random arrangements of the deal, and its total.
+std::pair<Solution, int> BestOf(const GameState& game, int trials, uint32_t seed) {
+    std::mt19937 shuffle(seed);
+    Solution best{};
+    int bestTotal = -1;
+    std::array<GridPosition, kSquares> squares{};
+    std::iota(squares.begin(), squares.end(), GridPosition{0});
+    for (int trial = 0; trial < trials; ++trial) {
+        std::shuffle(squares.begin(), squares.end(), shuffle);
+        GameState copy = game;
+        copy.ResetGame(false);
+        Solution solution{};
+        for (int k = 1; k <= kMoves; ++k) {
+            solution[k] = squares[k - 1];
+            copy.PlaceCardFromSolution(solution[k]);
+        }
+        const int total = Total(copy);
+        if (total > bestTotal) {
+            best = solution;
+            bestTotal = total;
+        }
+    }
+    return {best, bestTotal};
+}
+
+}  // namespace
+}  // namespace gridwell
+
+int main(int argc, char** argv) {
+    using namespace gridwell;
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
+    const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
+
+    Program program;
+    program.AppFolder =
+        AsAppFolder(QCoreApplication::applicationDirPath().toStdString() + "/../bin");
+    if (const char* bin = std::getenv("GRIDWELL_BIN_DIR")) {
+        program.AppFolder = AsAppFolder(bin);
+    }
+    std::string error;
+    if (!program.Deckpix.Load(program.AppFolder, &error)) {
+        std::fprintf(stderr, "cannot load the card library: %s\n", error.c_str());
+        return 1;
+    }
+    program.Deckpix.ckCardInit();
+    {
+        frmQuadix window(program);
+        OpenWithDealtGame(window, game);
+        const auto [mine, myTotal] = BestOf(program.State, 4000, 7);
+        const auto [computers, computerTotal] = BestOf(program.State, 20000, 11);
+        program.ComputerSolution = computers;
+        program.ComputerBestScore = computerTotal;
+
+        for (int k = 1; k <= 7; ++k) {
+            window.PlaceNextCard(mine[k]);
+        }
+        bool saved = Save(window, folder + "/quadix-midgame.png");
+        for (int k = 8; k <= kMoves; ++k) {
+            window.PlaceNextCard(mine[k]);
+        }
+        ShowSolutionMouseUp(window, 0);
+        std::printf("player %d, computer %d\n", myTotal, computerTotal);
+        saved = Save(window, folder + "/quadix-finished.png") && saved;
+        if (!saved) {
+            return 1;
+        }
+    }
+    {
+        Random random;
+        int32_t jackGame = 1;
+        while (RankOf(DeckFromGameNumber(jackGame, random)[kSquares]) != 11) {
+            ++jackGame;
+        }
+        frmQuadix window(program);
+        OpenWithDealtGame(window, jackGame);
+        const Solution mine = BestOf(program.State, 4000, 5).first;
+        program.ComputerBestScore = BestOf(program.State, 20000, 13).second;
+        for (int k = 1; k <= kMoves; ++k) {
+            window.PlaceNextCard(mine[k]);
+        }
+        if (!Save(window, folder + "/quadix-heels.png")) {
+            return 1;
+        }
+    }
+    program.Deckpix.ckCardTerm();
+    program.Deckpix.Release();
+    return 0;
+}
