@@ -46,14 +46,31 @@ Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
     : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)), backColor_(backColor) {
     resize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_ =
-        gdi::CreateWindowSurface(std::max(size.width(), 1), std::max(size.height(), 1), backColor_);
+    surfaceSize_ = QSize(std::max(size.width(), 1), std::max(size.height(), 1));
+    surface_ = gdi::CreateWindowSurface(surfaceSize_.width(), surfaceSize_.height(), backColor_);
     gdi::SetChangeListener(surface_, [this](const QRect& changed) { update(changed); });
 }
 
 Canvas::~Canvas() {
     gdi::SetChangeListener(surface_, {});
     gdiDeleteDC(surface_);
+}
+
+uint32_t Canvas::hDC() const {
+    SyncSurfaceSize();
+    return surface_;
+}
+
+void Canvas::SyncSurfaceSize() const {
+    const QSize wanted(std::max(width(), 1), std::max(height(), 1));
+    if (wanted == surfaceSize_) {
+        return;
+    }
+    const QRegion added = QRegion(0, 0, wanted.width(), wanted.height())
+                              .subtracted(QRegion(QRect(QPoint(0, 0), surfaceSize_)));
+    gdi::ResizeWindowSurface(surface_, wanted.width(), wanted.height(), backColor_);
+    surfaceSize_ = wanted;
+    const_cast<Canvas*>(this)->RestoreBackground(added);
 }
 
 void Canvas::SetBackColor(uint32_t colour) {
@@ -76,7 +93,7 @@ void Canvas::RestoreBackground(const QRegion& area) {
     if (area.isEmpty()) {
         return;
     }
-    gdi::PaintWith(surface_, [&](QPainter& painter) {
+    gdi::PaintWith(hDC(), [&](QPainter& painter) {
         painter.setClipRegion(area);
         painter.fillRect(area.boundingRect(), ToQColor(backColor_));
         if (!picture_.isNull()) {
@@ -93,7 +110,7 @@ void Canvas::Print(std::string_view text) {
     gdi::TextStyle style;
     style.font = font_;
     style.colour = foreColor_;
-    gdi::TextOut(surface_, static_cast<int>(std::lround(currentX_)),
+    gdi::TextOut(hDC(), static_cast<int>(std::lround(currentX_)),
                  static_cast<int>(std::lround(currentY_)), text, style);
     currentX_ = 0;
     currentY_ += TextHeight(text);
@@ -156,11 +173,11 @@ void Canvas::PaintRegion(const QRegion& area) {
     }
     const bool whole = QRegion(rect()).subtracted(area).isEmpty();
     // Shared, not copied: the layer detaches its own image on the first drawing.
-    const QImage before = whole ? QImage() : gdi::SurfaceImage(surface_);
+    const QImage before = whole ? QImage() : gdi::SurfaceImage(hDC());
     RestoreBackground(area);
     OnPaint();
     if (!whole) {
-        gdi::PaintWith(surface_, [&](QPainter& painter) {
+        gdi::PaintWith(hDC(), [&](QPainter& painter) {
             painter.setClipRegion(QRegion(rect()).subtracted(area));
             painter.drawImage(0, 0, before);
         });
@@ -250,9 +267,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
-    const QRect before(QPoint(0, 0), event->oldSize().isValid() ? event->oldSize() : QSize());
-    gdi::ResizeWindowSurface(surface_, std::max(width(), 1), std::max(height(), 1), backColor_);
-    RestoreBackground(QRegion(rect()).subtracted(QRegion(before)));
+    SyncSurfaceSize();
     QWidget::resizeEvent(event);
 }
 

@@ -38,8 +38,10 @@ class Canvas : public QWidget, public ControlBase {
     Canvas(QWidget* parent, QSize size, uint32_t backColor);
     ~Canvas() override;
 
-    // The drawing layer's device context of this area.
-    uint32_t hDC() const { return surface_; }
+    // The drawing layer's device context of this area, always the area's
+    // current size (also while the canvas is hidden and Qt has not yet told
+    // it of a new size).
+    uint32_t hDC() const;
 
     uint32_t BackColor() const { return backColor_; }
     // Clears the area to the new colour (and the picture).
@@ -111,10 +113,12 @@ class Canvas : public QWidget, public ControlBase {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void SyncSurfaceSize() const;
     void PostPaint();
     void PaintRegion(const QRegion& area);
 
     uint32_t surface_ = 0;
+    mutable QSize surfaceSize_;
     uint32_t backColor_;
     QImage picture_;
     gdi::Font font_;

@@ -114,6 +114,21 @@ TEST_F(WindowLayerForm, APaintThatLetsEventsRunIsNotEnteredTwice) {
     EXPECT_EQ(runs, 2);
 }
 
+// Qt tells a hidden widget of its new size only when it is shown; drawing
+// into a hidden picture box must already reach all of it.
+TEST(WindowLayerPictureBox, AHiddenBoxCanBeDrawnIntoAtItsNewSize) {
+    Form form(SmallDesign());
+    PictureBox box(&form.Client());
+    box.SetVisible(false);
+    box.Move(0, 0, 150, 120);
+    EXPECT_EQ(gdi::SurfaceImage(box.hDC()).size(), QSize(150, 120));
+    EXPECT_NE(gdiSetPixel(box.hDC(), 140, 110, kRed), 0xFFFFFFFFu);
+    box.SetForeColor(kBlue);
+    box.SetCurrentY(100);
+    box.Print("0");
+    EXPECT_GT(box.CurrentY(), 100.0);
+}
+
 TEST(WindowLayerControlArray, LoadedElementCopiesTheFirstAndStartsHidden) {
     Form form(SmallDesign());
     ControlArray<CommandButton> buttons("cmdGrid");
