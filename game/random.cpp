@@ -4,18 +4,6 @@
 
 namespace gridwell {
 
-namespace {
-
-constexpr uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
-
-uint64_t Mix(uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-}  // namespace
-
 Random::Random(ClockSource clock) : clock_(clock) {}
 
 uint64_t Random::SystemClockNanoseconds() {
@@ -32,16 +20,6 @@ float Random::Reseed(int32_t seed) {
 void Random::ReseedFromClock() {
     ++reseedCount_;
     state_ = Mix(clock_()) ^ Mix(reseedCount_ * kGoldenGamma + 0x3C6EF372FE94F82BULL);
-}
-
-uint64_t Random::NextBits() {
-    state_ += kGoldenGamma;
-    return Mix(state_);
-}
-
-float Random::Draw() {
-    // 24 bits fill a float's mantissa exactly, so the value is never 1.
-    return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f);
 }
 
 }  // namespace gridwell

@@ -28,12 +28,27 @@ public:
     void ReseedFromClock();
 
     // The next value of the stream: a single-precision number in [0, 1).
-    float Draw();
+    // Inline: the computer's search draws 32 per trial, millions a second.
+    float Draw() {
+        // 24 bits fill a float's mantissa exactly, so the value is never 1.
+        return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f);
+    }
 
     static uint64_t SystemClockNanoseconds();
 
 private:
-    uint64_t NextBits();
+    static constexpr uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+    static constexpr uint64_t Mix(uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+    uint64_t NextBits() {
+        state_ += kGoldenGamma;
+        return Mix(state_);
+    }
 
     uint64_t state_ = 0;
     uint64_t reseedCount_ = 0;
