@@ -22,7 +22,7 @@ namespace gridwell {
 
 struct SearchOptions {
     // What each search's generator is reseeded from before every trial.
-    Random::ClockSource Clock = &Random::SystemClockNanoseconds;
+    Random::ClockSource Clock = &TrialClockNanoseconds;
     // Workers at the system's lowest scheduling class (see SearchRunSettings).
     bool BackgroundWorker = true;
 };

@@ -1,8 +1,12 @@
 #include "engine/engine.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace gridwell {
+
+// Emptying a trial is then a plain copy.
+static_assert(std::is_trivially_copyable_v<EngineTrial>);
 
 namespace {
 
@@ -14,6 +18,19 @@ constexpr int16_t kJackStarterPoints = 2;
 Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
     : functions_(functions), tables_(BuildLookupTables()), random_(clock) {
     ResetSearchOrder();
+}
+
+std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
+    random_.ReseedFromClock();
+    ShuffleSearchOrder();
+    int16_t total = 0;
+    for (GridPosition square : SearchOrder) {
+        if (!running.load(std::memory_order_relaxed)) {
+            return std::nullopt;
+        }
+        total = PlaceEngineCard(square);
+    }
+    return total;
 }
 
 void Engine::CountCard(HandTally& rowTally, HandTally& columnTally, gridwell::Rank rank,
@@ -109,24 +126,11 @@ void Engine::ShuffleSearchOrder() {
 }
 
 void Engine::ResetEngine(bool redeal) {
-    EngineBoard.fill(0);
-    StarterSuit = 0;
-    StarterRank = 0;
-    NobsColumn = 0;
-    NobsRow = 0;
-    MoveCount = 0;
-    for (int hand = 1; hand <= kHands; ++hand) {
-        RowTally[hand] = HandTally();
-        ColumnTally[hand] = HandTally();
-        RowCardCount[hand] = 0;
-        ColumnCardCount[hand] = 0;
-        RowHandCards[hand].fill(HandCard{});
-        ColumnHandCards[hand].fill(HandCard{});
-    }
+    static const EngineTrial kFresh{};
+    static_cast<EngineTrial&>(*this) = kFresh;
     if (redeal) {
         EngineDeck = DeckFromGameNumber(GameNumber, random_);
     }
-    EngineCardIndex = 0;
 }
 
 void Engine::ResetSearchOrder() {

@@ -15,9 +15,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "engine/tallyx_functions.h"
+#include "engine/trial_clock.h"
 #include "game/cards.h"
 #include "game/deal.h"
 #include "game/game_state.h"
@@ -32,15 +35,9 @@ inline constexpr int kTotalCallsPerTrial = 8;
 // The order in which a trial fills the squares: a permutation of 0..15.
 using SearchOrderEntries = std::array<GridPosition, kSquares>;
 
-class Engine {
-  public:
-    // The clock is the one the generator is reseeded from before each trial;
-    // tests pass a fixed one to make searches repeatable.
-    explicit Engine(TallyxFunctions functions,
-                    Random::ClockSource clock = &Random::SystemClockNanoseconds);
-
-    int32_t GameNumber = 0;  // the deal ResetEngine(true) derives
-    Deck EngineDeck{};       // equals the player's DeckOrder for GameNumber
+// What one trial fills in, all of it emptied between trials. Kept together
+// so that emptying it is one copy from a fresh instance.
+struct EngineTrial {
     BoardCards EngineBoard{};
     int16_t EngineCardIndex = 0;  // cards placed in this trial; the next is EngineDeck[it]
     HandTallies RowTally{};
@@ -49,14 +46,29 @@ class Engine {
     HandCardLists ColumnHandCards{};
     HandCardCounts RowCardCount{};
     HandCardCounts ColumnCardCount{};
-    MoveLogEntries EngineMoves{};
     int16_t MoveCount = 0;
     gridwell::Rank StarterRank = 0;  // 0 until a trial is complete
     SuitCode StarterSuit = 0;
     int16_t NobsRow = 0;  // the square of the jack of the starter's suit; 0 when not on the board
     int16_t NobsColumn = 0;
+};
+
+class Engine : public EngineTrial {
+  public:
+    // The clock is the one the generator is reseeded from before each trial;
+    // tests pass a fixed one to make searches repeatable.
+    explicit Engine(TallyxFunctions functions, Random::ClockSource clock = &TrialClockNanoseconds);
+
+    int32_t GameNumber = 0;        // the deal ResetEngine(true) derives
+    Deck EngineDeck{};             // equals the player's DeckOrder for GameNumber
+    MoveLogEntries EngineMoves{};  // moves 1..MoveCount of the trial
     SearchOrderEntries SearchOrder{};
 
+    // One trial as a search runs it: reseed the generator from the clock,
+    // ShuffleSearchOrder, place the sixteen cards in that order. The total, or
+    // nothing when `running` was found clear before a placement. The engine
+    // must be fresh (ResetEngine) and is left holding the trial.
+    std::optional<int16_t> PlayTrial(const std::atomic<bool>& running);
     // Places the next card of the deal on `square` (which must be empty in
     // this trial). After the sixteenth card the starter joins every hand and
     // the return value is the arrangement's total: the eight hands with their

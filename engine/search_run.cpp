@@ -25,17 +25,6 @@ void SearchRun::Join() {
     }
 }
 
-std::optional<int16_t> SearchRun::RunTrial() {
-    int16_t total = 0;
-    for (GridPosition square : engine_.SearchOrder) {
-        if (!searchRunning_.load(std::memory_order_relaxed)) {
-            return std::nullopt;
-        }
-        total = engine_.PlaceEngineCard(square);
-    }
-    return total;
-}
-
 void SearchRun::Publish(const SearchReport& report) {
     const bool readerNeedsTelling = reports_.Publish(report);
     if (listener_ != nullptr && (readerNeedsTelling || report.Ended)) {
@@ -56,9 +45,7 @@ void SearchRun::Run() {
             break;
         }
         ++trialCounter;
-        engine_.Generator().ReseedFromClock();
-        engine_.ShuffleSearchOrder();
-        const std::optional<int16_t> total = RunTrial();
+        const std::optional<int16_t> total = engine_.PlayTrial(searchRunning_);
         if (!total) {
             break;
         }

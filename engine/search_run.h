@@ -22,7 +22,7 @@ struct SearchRunSettings {
     uint64_t SearchId = 0;
     int32_t GameNumber = 0;
     int32_t TrialLimit = 0;
-    Random::ClockSource Clock = &Random::SystemClockNanoseconds;
+    Random::ClockSource Clock = &TrialClockNanoseconds;
     // Run the worker at the system's lowest scheduling class, below every
     // normal thread of this process, so the window's thread always comes first.
     bool BackgroundWorker = true;
@@ -57,8 +57,6 @@ class SearchRun {
 
   private:
     void Run();
-    // The trial's total, or nothing when the search was stopped during it.
-    std::optional<int16_t> RunTrial();
     void Publish(const SearchReport& report);
 
     const SearchRunSettings settings_;

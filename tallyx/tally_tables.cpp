@@ -6,8 +6,7 @@ namespace gridwell::tallyx {
 
 namespace {
 
-void FillRankPoints(std::vector<int8_t>& table) {
-    table.assign(kRankKeyCount, 0);
+void FillRankPoints(std::array<int8_t, kRankKeyCount>& table) {
     std::array<Rank, 5> ranks{};
     // Every non-decreasing run of five ranks: each set of five ranks once.
     for (ranks[0] = 1; ranks[0] <= 13; ++ranks[0]) {
@@ -26,8 +25,7 @@ void FillRankPoints(std::vector<int8_t>& table) {
     }
 }
 
-void FillFlushPoints(std::vector<int8_t>& table) {
-    table.assign(4 * kSuitKeyCount, 0);
+void FillFlushPoints(std::array<int8_t, 4 * kSuitKeyCount>& table) {
     for (int16_t suit = 0; suit < 4; ++suit) {
         for (uint32_t key = 0; key < kSuitKeyCount; ++key) {
             const std::array<int16_t, 4> counts = {
@@ -41,11 +39,9 @@ void FillFlushPoints(std::vector<int8_t>& table) {
 
 }  // namespace
 
-TallyTables BuildTallyTables() {
-    TallyTables tables;
+void FillTallyTables(TallyTables& tables) {
     FillRankPoints(tables.rankPoints);
     FillFlushPoints(tables.flushPoints);
-    return tables;
 }
 
 }  // namespace gridwell::tallyx

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace gridwell::tallyx {
 
@@ -27,19 +26,24 @@ constexpr uint32_t RankKey(const int16_t* ranks) {
 }
 
 // The four suit characters of a tally (clubs first) as 3-bit fields, read
-// from the low bits of each digit character.
+// from the low bits of each digit character. They are read one by one: the
+// caller has usually just copied the tally, and one wide read across the
+// pieces of that copy would wait for the copy to reach the cache.
 inline constexpr uint32_t kSuitKeyCount = 1u << 12;
 
-constexpr uint32_t SuitKey(uint32_t fourSuitCharacters) {
-    const uint32_t w = fourSuitCharacters;  // clubs in the low byte
-    return (w & 0x7u) | ((w >> 5) & 0x38u) | ((w >> 10) & 0x1C0u) | ((w >> 15) & 0xE00u);
+constexpr uint32_t SuitKey(const char* suitCharacters) {
+    return (static_cast<uint32_t>(suitCharacters[0]) & 7u) |
+           ((static_cast<uint32_t>(suitCharacters[1]) & 7u) << 3) |
+           ((static_cast<uint32_t>(suitCharacters[2]) & 7u) << 6) |
+           ((static_cast<uint32_t>(suitCharacters[3]) & 7u) << 9);
 }
 
 struct TallyTables {
-    std::vector<int8_t> rankPoints;   // by RankKey
-    std::vector<int8_t> flushPoints;  // by (starter suit index << 12) | SuitKey
+    std::array<int8_t, kRankKeyCount> rankPoints{};       // by RankKey
+    std::array<int8_t, 4 * kSuitKeyCount> flushPoints{};  // by (starter suit index << 12) | SuitKey
 };
 
-TallyTables BuildTallyTables();
+// Fills both tables from the game's counting rules.
+void FillTallyTables(TallyTables& tables);
 
 }  // namespace gridwell::tallyx

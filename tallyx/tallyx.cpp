@@ -5,7 +5,10 @@
 namespace {
 
 // Filled when the library is loaded; only read afterwards, from any thread.
-const gridwell::tallyx::TallyTables kTables = gridwell::tallyx::BuildTallyTables();
+struct LoadedTables : gridwell::tallyx::TallyTables {
+    LoadedTables() { gridwell::tallyx::FillTallyTables(*this); }
+};
+const LoadedTables kTables;
 
 constexpr int kTallyLength = 18;
 constexpr int kUnusedPosition = 14;
@@ -34,10 +37,8 @@ TALLYX_EXPORT int16_t GetPreNibsTotal(int16_t* ranks, char* tally, int16_t* star
     if (!valid) {
         return 0;
     }
-    const auto* suits = reinterpret_cast<const unsigned char*>(tally + kFirstSuitPosition - 1);
-    const uint32_t suitCharacters = suits[0] | (uint32_t{suits[1]} << 8) |
-                                    (uint32_t{suits[2]} << 16) | (uint32_t{suits[3]} << 24);
-    const uint32_t flushIndex = (uint32_t{suitIndex} << 12) | SuitKey(suitCharacters);
+    const uint32_t flushIndex =
+        (uint32_t{suitIndex} << 12) | SuitKey(tally + kFirstSuitPosition - 1);
     return static_cast<int16_t>(kTables.rankPoints[RankKey(ranks)] +
                                 kTables.flushPoints[flushIndex]);
 }
