@@ -98,6 +98,15 @@ TEST_F(QuadixMouse, TheRightButtonUndoesOnlyWhileUndoIsEnabled) {
     EXPECT_TRUE(Untouched());
 }
 
+TEST_F(QuadixMouse, CtrlZReachesUndoOnlyWhileItIsEnabled) {
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Untouched());
+    QTest::mouseClick(&Window().cmdGrid(9), Qt::LeftButton);
+    ASSERT_EQ(State().MoveCount, 1);
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Untouched());
+}
+
 TEST_F(QuadixMouse, OpenSquaresShowTheWindowsPointerAndTheBackgroundTheArrow) {
     QTest::mouseMove(&Window().cmdGrid(7), QPoint(10, 10));
     EXPECT_EQ(Window().cmdGrid(7).cursor().shape(), Qt::BitmapCursor);
