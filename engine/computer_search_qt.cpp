@@ -1,8 +1,29 @@
 #include "engine/computer_search_qt.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace gridwell {
+
+namespace {
+
+// A report of search `searchId` waits. Posted from the worker, which hands
+// it to the event queue and never touches it again.
+class ReportWaitingEvent : public QEvent {
+  public:
+    ReportWaitingEvent(uint64_t searchId, bool searchEnded)
+        : QEvent(Kind()), searchId(searchId), searchEnded(searchEnded) {}
+
+    static QEvent::Type Kind() {
+        static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kind;
+    }
+
+    const uint64_t searchId;
+    const bool searchEnded;
+};
+
+}  // namespace
 
 ComputerSearchQt::ComputerSearchQt(TallyxFunctions functions, SearchOptions options,
                                    QObject* parent)
@@ -32,11 +53,17 @@ void ComputerSearchQt::Shutdown() {
 }
 
 void ComputerSearchQt::ReportWaiting(uint64_t searchId, bool searchEnded) {
-    // Posting an event is safe from any thread; the call runs on ours, and is
-    // dropped if this object is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, searchId, searchEnded] { OnReportWaiting(searchId, searchEnded); },
-        Qt::QueuedConnection);
+    // Posting is safe from any thread; the event is handled on ours.
+    QCoreApplication::postEvent(this, new ReportWaitingEvent(searchId, searchEnded));
+}
+
+bool ComputerSearchQt::event(QEvent* event) {
+    if (event->type() == ReportWaitingEvent::Kind()) {
+        const auto* waiting = static_cast<ReportWaitingEvent*>(event);
+        OnReportWaiting(waiting->searchId, waiting->searchEnded);
+        return true;
+    }
+    return QObject::event(event);
 }
 
 void ComputerSearchQt::OnReportWaiting(uint64_t searchId, bool searchEnded) {

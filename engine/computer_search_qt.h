@@ -46,6 +46,9 @@ class ComputerSearchQt : public QObject, private SearchListener {
     // The current search spent its budget; its results are final.
     void SearchEnded();
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void ReportWaiting(uint64_t searchId, bool searchEnded) override;  // worker thread
     void OnReportWaiting(uint64_t searchId, bool searchEnded);
