@@ -1,0 +1,8 @@
+// The High Scores window, opened from the Options menu.
+#include "ui/frm_quadix.h"
+
+namespace gridwell {
+
+void frmQuadix::OnHighScores() {}
+
+}  // namespace gridwell
