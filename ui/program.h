@@ -6,14 +6,23 @@
 #include <cstdint>
 #include <string>
 
+#include <memory>
+
+#include "engine/computer_search_qt.h"
+#include "engine/tallyx_library.h"
 #include "game/game_state.h"
 #include "scoring/breakdown.h"
 #include "scoring/display/deckpix_binding.h"
+#include "storage/high_scores.h"
+#include "storage/preferences.h"
 
 namespace gridwell {
 
 struct Program {
-    Program() { ClearBreakdownWithEachGame(Breakdown, State); }
+    Program() {
+        ClearBreakdownWithEachGame(Breakdown, State);
+        State.OnResetGame.Add([this] { ResetHighScoreState(HighScores); });
+    }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -26,6 +35,14 @@ struct Program {
     BreakdownBuffer Breakdown;
     // "Deckpix.dll", loaded for the whole run.
     DeckpixBinding Deckpix;
+    // The game history and the computer's strength, read at start-up and
+    // written at shutdown with the sound setting.
+    Preferences Prefs;
+    // The high-score entry that a finished game may have earned.
+    HighScoreState HighScores;
+    // "Tallyx.dll" and the computer's search, which alone calls it.
+    TallyxLoad Tallyx;
+    std::unique_ptr<ComputerSearchQt> Search;
     // The computer's best arrangement of this deal so far and its score; the
     // computer's search writes them.
     Solution ComputerSolution{};
