@@ -40,4 +40,7 @@ QImage MakeSplash();
 // "icon64.png" and "icon256.png": the program icon at a square size.
 QImage MakeIcon(int size);
 
+// "highscore.png", 279 x 90: the banner of the High Scores window, on white.
+QImage MakeHighScoreBanner();
+
 }  // namespace gridwell

@@ -1,8 +1,8 @@
 // Draws the pictures of the game's windows. Run by the build:
 //   gridwell_uiart <program folder> [--sheet <png file>]
 // writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,
-// pin.png, cursor.png, splash.png, icon64.png and icon256.png into the folder;
-// --sheet also writes one overview picture of them all.
+// pin.png, cursor.png, splash.png, icon64.png, icon256.png and highscore.png
+// into the folder; --sheet also writes one overview picture of them all.
 //
 // cursor.png's hotspot is (10, 1), the tip of the pointing finger; the PNG
 // carries it too, as the text keys "HotspotX" and "HotspotY".
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("splash.png"), MakeSplash()},
         {QStringLiteral("icon64.png"), MakeIcon(64)},
         {QStringLiteral("icon256.png"), MakeIcon(256)},
+        {QStringLiteral("highscore.png"), MakeHighScoreBanner()},
     };
     for (const NamedPicture& picture : pictures) {
         const QString path = folder.filePath(picture.fileName);
