@@ -10,11 +10,15 @@
 
 #include "engine/computer_search_qt.h"
 #include "engine/tallyx_library.h"
+#include "engine/thinking/computer_thinking.h"
 #include "game/game_state.h"
 #include "scoring/breakdown.h"
 #include "scoring/display/deckpix_binding.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "ui/help_viewer.h"
+#include "ui/sound_effects.h"
+#include "ui/thinking_feed.h"
 
 namespace gridwell {
 
@@ -43,6 +47,15 @@ struct Program {
     // "Tallyx.dll" and the computer's search, which alone calls it.
     TallyxLoad Tallyx;
     std::unique_ptr<ComputerSearchQt> Search;
+    // The player of the game's sounds, made on first use (tests put a
+    // recorder here).
+    std::unique_ptr<SoundPlayer> Sounds;
+    // The help file, set by start-up, and its viewer once a topic was opened.
+    std::string HelpFilePath;
+    std::unique_ptr<HelpViewer> Help;
+    // The computer's thinking window and ShowThinking, fed from the search.
+    ProgramThinkingFeed ThinkingFeed{*this};
+    ComputerThinking Thinking{ThinkingFeed};
     // The computer's best arrangement of this deal so far and its score; the
     // computer's search writes them.
     Solution ComputerSolution{};

@@ -1,0 +1,45 @@
+// AboutBox: the modal box of Help > About Gridwell, with the program's
+// version, the rights notice and a link to the game's web address.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+
+namespace gridwell {
+
+// The major version, ".", then the minor version and the revision written
+// together: 2.4.7 reads "2.47", 1.0.5 reads "1.05".
+std::string VersionText(int major, int minor, int revision);
+
+// True for an http or https address, the only kind the link opens.
+bool IsWebAddress(std::string_view address);
+
+class AboutBox final : public win::Form {
+  public:
+    // Made with its controls as designed and its texts set, centred on
+    // `owner` (whose custom cursor the link shows).
+    AboutBox(const std::string& appFolder, win::Form* owner);
+
+    win::Image* imgIcon = nullptr;
+    win::Label* lblAppVer = nullptr;
+    win::Label* lblRights = nullptr;
+    win::Label* lblURL = nullptr;
+    win::CommandButton* cmdOK = nullptr;
+
+    // Opens a web address with the desktop's browser; tests replace it.
+    std::function<void(const std::string& address)> OpenAddress;
+
+  private:
+    void OnLinkClick();
+};
+
+// Shows the About box modally over `owner`; returns when OK closes it.
+void ShowAboutBox(const std::string& appFolder, win::Form* owner);
+
+}  // namespace gridwell
