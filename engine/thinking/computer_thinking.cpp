@@ -1,5 +1,7 @@
 #include "engine/thinking/computer_thinking.h"
 
+#include <QApplication>
+
 #include "engine/computer_search_qt.h"
 
 namespace gridwell {
@@ -31,7 +33,13 @@ void ComputerThinking::Open() {
                                          window_.get(), [this] { OnNewBest(); });
         }
     }
+    // Beside the board, not in the player's way: whichever window had the
+    // keyboard keeps it (some platforms activate every window they show).
+    QWidget* active = QApplication::activeWindow();
     window_->show();
+    if (active != nullptr && active != window_.get()) {
+        active->activateWindow();
+    }
 }
 
 void ComputerThinking::Hide() {
