@@ -1,11 +1,83 @@
-// The move list and the three cheats.
+// The move list and the three cheats: none of the cheats changes the game,
+// they only show cards of the deal the player would not see yet.
+#include "platform/window/dialogs.h"
+#include "scoring/display/board_painting.h"
+#include "ui/frm_move_list.h"
+#include "ui/frm_peek.h"
 #include "ui/frm_quadix.h"
 
 namespace gridwell {
+namespace {
 
-void frmQuadix::OnMoveList() {}
-void frmQuadix::OnShowStarterCard() {}
-void frmQuadix::OnPreviewNextCard() {}
-void frmQuadix::OnShowRemainingCards() {}
+void RepaintArea(win::Form& window, const QRect& area) {
+    win::RepaintRect(window, area.left(), area.top(), area.left() + area.width(),
+                     area.top() + area.height());
+}
+
+}  // namespace
+
+void frmQuadix::OnMoveList() {
+    const GameState& state = program_.State;
+    if (state.CardIndex == 0) {
+        win::MsgBox("No moves have been made yet.", win::MsgBoxButtons::Ok,
+                    win::MsgBoxIcon::Information, "Move List");
+        return;
+    }
+    if (state.CardIndex == kSquares) {
+        win::MsgBox("The game is over.  Undo is not allowed at this point in the game.",
+                    win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, "Move List");
+        return;
+    }
+    const int16_t choice = ShowMoveList(state, *this);
+    if (choice == 0) {
+        return;
+    }
+    // Each undo takes back one card with all its effects (and its sound).
+    while (state.MoveCount > choice) {
+        UndoLastMove();
+    }
+}
+
+void frmQuadix::OnShowStarterCard() {
+    const bool on = !mnuCheatsShowStarter->Checked();
+    mnuCheatsShowStarter->SetChecked(on);
+    if (on) {
+        DrawStarterPreview(*this);
+    } else {
+        RepaintArea(*this, kStarterPreview);
+    }
+}
+
+void frmQuadix::OnPreviewNextCard() {
+    const bool on = !mnuCheatsPreviewNextCard->Checked();
+    mnuCheatsPreviewNextCard->SetChecked(on);
+    const bool gameOver = program_.State.CardIndex == kSquares;
+    if (!on) {
+        if (gameOver) {
+            // The turned starter lies on the deck: a plain back would hide it.
+            RepaintArea(*this, QRect(kStarterX, kStarterY, kCardWidth, kPreviewCardHeight));
+        } else {
+            program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, kDeckBack, kBackMode,
+                                        kTableColour);
+        }
+        return;
+    }
+    if (gameOver) {
+        win::MsgBox(
+            "The game is over. This feature will take effect at the start of the next game.",
+            win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, "Preview Next Card");
+        return;
+    }
+    DrawNextCardPreview(*this);
+}
+
+void frmQuadix::OnShowRemainingCards() {
+    if (program_.State.CardIndex == kSquares) {
+        win::MsgBox("All the cards have been played.", win::MsgBoxButtons::Ok,
+                    win::MsgBoxIcon::Exclamation, "Show Remaining Cards");
+        return;
+    }
+    OpenPeekWindow(program_.State, program_.Deckpix, *this);
+}
 
 }  // namespace gridwell
