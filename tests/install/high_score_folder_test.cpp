@@ -1,0 +1,139 @@
+// Where the high-score table goes: beside the program while its folder is
+// writable, else in the player's data folder, with the same bytes.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "storage/high_score_file.h"
+#include "storage/high_score_folder.h"
+
+namespace gridwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or with nullopt unsets) an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            previous_ = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnv() { Set(previous_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    void Set(const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name_, value->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+class HighScoreFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("gridwell-hsf-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "app");
+        app_ = (root_ / "app").string() + "/";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    static bool Never(const std::string&) { return false; }
+    static bool Always(const std::string&) { return true; }
+
+    fs::path root_;
+    std::string app_;
+};
+
+TEST_F(HighScoreFolderTest, AWritableProgramFolderKeepsTheTable) {
+    ScopedEnv data("XDG_DATA_HOME", (root_ / "data").string());
+    EXPECT_EQ(HighScoreFolder(app_, Always), app_);
+    EXPECT_FALSE(fs::exists(root_ / "data")) << "nothing made in the player's folder";
+}
+
+struct FallbackCase {
+    const char* name;
+    std::optional<std::string> dataHome;  // relative to the test's root when set
+    bool dataHomeRelative;                // an invalid, relative XDG_DATA_HOME
+    const char* expected;                 // relative to the test's root
+};
+
+class HighScoreFallback : public HighScoreFolderTest,
+                          public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(HighScoreFallback, AReadOnlyProgramFolderSendsTheTableToTheDataFolder) {
+    const FallbackCase& c = GetParam();
+    std::optional<std::string> dataHome;
+    if (c.dataHome) {
+        dataHome = c.dataHomeRelative ? *c.dataHome : (root_ / *c.dataHome).string();
+    }
+    ScopedEnv data("XDG_DATA_HOME", dataHome);
+    ScopedEnv home("HOME", (root_ / "home").string());
+    const std::string folder = HighScoreFolder(app_, Never);
+    EXPECT_EQ(folder, (root_ / c.expected).string() + "/");
+    EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HighScoreFallback,
+    ::testing::Values(FallbackCase{"DataHomeSet", "data", false, "data/gridwell"},
+                      FallbackCase{"DataHomeUnset", std::nullopt, false,
+                                   "home/.local/share/gridwell"},
+                      FallbackCase{"DataHomeRelativeIsIgnored", "relative/data", true,
+                                   "home/.local/share/gridwell"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game played from a read-only install keeps its high score: the table
+// written through the fallback folder is read back whole, and nothing goes
+// into the program folder.
+TEST_F(HighScoreFolderTest, TheTableInTheDataFolderIsWrittenAndReadBackUnchanged) {
+    ScopedEnv data("XDG_DATA_HOME", (root_ / "data").string());
+    // Root ignores permissions, so the folder is made read-only for show and
+    // the check is injected.
+    ::chmod(app_.c_str(), 0555);
+    std::string table(120, '\0');
+    table.replace(0, 5, "Alice");
+    table[20] = 42;
+    {
+        HighScoreFile file(HighScoreFolder(app_, Never));
+        ASSERT_TRUE(file.ReplaceHighScoreFile(table).Ok);
+    }
+    HighScoreFile again(HighScoreFolder(app_, Never));
+    EXPECT_EQ(again.Path(), (root_ / "data/gridwell/quadix.dat").string());
+    const HighScoreFileContents contents = again.OpenHighScoreFile();
+    EXPECT_TRUE(contents.Complete);
+    EXPECT_EQ(contents.Bytes, table);
+    EXPECT_FALSE(fs::exists(app_ + kHighScoreFileName));
+    ::chmod(app_.c_str(), 0755);
+}
+
+TEST_F(HighScoreFolderTest, WithNoDataFolderKnownTheProgramFolderStays) {
+    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_EQ(HighScoreFolder(app_, Never), app_);
+}
+
+TEST_F(HighScoreFolderTest, TheRealCheckSeesAWritableFolder) {
+    EXPECT_TRUE(IsFolderWritable(app_));
+    EXPECT_FALSE(IsFolderWritable((root_ / "absent").string()));
+}
+
+}  // namespace
+}  // namespace gridwell
