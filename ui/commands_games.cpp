@@ -1,20 +1,93 @@
 // Starting games and leaving the program: the Game menu and the window's
-// own life (its first activation, minimising, closing).
+// own end.
+#include <QApplication>
+
+#include "engine/tallyx_library.h"
+#include "platform/dynlib/dynamic_library.h"
+#include "platform/window/dialogs.h"
+#include "storage/game_history.h"
 #include "ui/frm_quadix.h"
+#include "ui/game_number_entry.h"
+#include "ui/window_start.h"
 
 namespace gridwell {
+namespace {
 
-// Starting games.
-void frmQuadix::OnNewGame() {}
-void frmQuadix::OnSelectGame() {}
-void frmQuadix::OnReplay() {}
-void frmQuadix::OnGameHistory(int /*index*/) {}
+// The input box's corner, in twips from the active window's top-left corner.
+constexpr int kSelectGameLeftTwips = 150;
+constexpr int kSelectGameTopTwips = 1500;
 
-// Leaving the program: the same sequence as closing the window.
-void frmQuadix::OnExit() {}
+QPoint SelectGameBoxCorner(const QWidget& fallback) {
+    const QWidget* active = QApplication::activeWindow();
+    const QPoint corner = (active != nullptr ? active : &fallback)->pos();
+    return QPoint(win::PixelsToTwips(corner.x()) + kSelectGameLeftTwips,
+                  win::PixelsToTwips(corner.y()) + kSelectGameTopTwips);
+}
+
+}  // namespace
+
+void frmQuadix::OnNewGame() {
+    StartGame(GameKind::NewGame);
+}
+
+void frmQuadix::OnSelectGame() {
+    const std::string text = win::InputBox(kSelectGamePrompt, kSelectGameTitle, kSelectGameDefault,
+                                           SelectGameBoxCorner(*this));
+    const GameNumberEntry entry = ReadGameNumberEntry(text);
+    switch (entry.Verdict) {
+        case GameNumberVerdict::Empty:
+            return;
+        case GameNumberVerdict::Accepted:
+            StartGame(GameKind::SelectGame, entry.GameNumber);
+            return;
+        default:
+            win::MsgBox(GameNumberEntryMessage(entry.Verdict), win::MsgBoxButtons::Ok,
+                        win::MsgBoxIcon::Exclamation, kInvalidGameNumberTitle);
+            return;
+    }
+}
+
+void frmQuadix::OnReplay() {
+    StartGame(GameKind::Replay);
+}
+
+void frmQuadix::OnGameHistory(int index) {
+    StartGame(GameKind::HistoryEntry,
+              GameNumberFromHistoryCaption(mnuGameHistory[index]->Caption()));
+}
+
+void frmQuadix::UpdateTitle() {
+    if (win::Form* main = win::FindForm("frmQuadix")) {
+        main->SetCaption(TitleFor(program_.State.ChosenGameNumber));
+    }
+}
+
+// Exit closes the window, which runs the same sequence as the close box.
+void frmQuadix::OnExit() {
+    Unload();
+}
 
 void frmQuadix::OnUnloadWindow() {
+    if (WindowUnloading) {
+        return;
+    }
     WindowUnloading = true;
+    program_.Deckpix.ckCardTerm();
+    // The search's workers call into "Tallyx.dll": every one of them must have
+    // ended before the library goes.
+    if (program_.Search) {
+        program_.Search->StopComputerSearch();
+        program_.Search->Shutdown();
+    }
+    CloseThinkingWindow();
+    ReleaseLibraryUntilUnloaded(kTallyxFileName);
+    program_.Tallyx = {};
+    program_.Deckpix.Release();
+    SavePreferences();
+    CloseHelpViewer();
+    if (program_.EndProgram) {
+        program_.EndProgram();
+    }
 }
 
 }  // namespace gridwell

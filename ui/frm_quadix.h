@@ -11,9 +11,7 @@
 // Every menu command and control event goes to a named handler below. Those
 // whose work belongs to other parts of the game (starting games, the
 // computer's window, high scores, sounds, help, the move list, the cheats,
-// the breakdown panel) are empty here and are filled in where that work
-// lives; PlaceNextCard, UndoLastMove and FinishGame are plain stand-ins that
-// drive the model until the game flow takes them over.
+// the breakdown panel) are filled in where that work lives.
 #pragma once
 
 #include <QCursor>
@@ -39,6 +37,8 @@ inline constexpr int kQuadixClientHeight = 436;
 inline constexpr uint32_t kTableBackColour = win::RgbColour(0, 128, 128);
 inline constexpr uint32_t kPaleYellow = win::RgbColour(255, 255, 224);
 inline constexpr const char* kProductName = "Gridwell";
+
+enum class GameKind { NewGame, SelectGame, HistoryEntry, Replay };
 
 class frmQuadix final : public win::Form, public BoardWindow {
   public:
@@ -104,10 +104,31 @@ class frmQuadix final : public win::Form, public BoardWindow {
     // SquareLeft/SquareTop and gives the focus to cmdDefault.
     void BuildGrid();
 
-    // The game flow (stand-ins until the game flow takes them over).
+    // The game flow: placing the card in hand, ending the game after the
+    // sixteenth card, taking the last placement back, starting a game.
     void PlaceNextCard(GridPosition position);
     void UndoLastMove();
     void FinishGame();
+    // New Game deals a random number, Select Game and a history entry deal
+    // `chosenGameNumber`, Replay the same deal again from its first card.
+    void StartGame(GameKind kind, int32_t chosenGameNumber = 0);
+    // "Gridwell - [Game #482]" with ChosenGameNumber.
+    void UpdateTitle();
+
+    // What start-up, the game flow and shutdown ask of the other parts of the
+    // game: the help file, the preferences and the history menu, the
+    // computer's search and its window, the High Scores window.
+    void SetHelpFile();
+    void LoadPreferences();
+    void AddGameToHistory();
+    void SavePreferences();
+    void StartSearch();
+    void StopSearch();
+    void ShowThinkingWindow();
+    void HideThinkingWindow();
+    void CloseThinkingWindow();
+    void OpenHighScores();
+    void CloseHelpViewer();
 
     // Menu commands.
     void OnNewGame();
@@ -158,7 +179,7 @@ class frmQuadix final : public win::Form, public BoardWindow {
     const QCursor& WindowMouseIcon() const override { return MouseIcon(); }
     GameState& Game() override { return program_.State; }
     const DeckpixBinding& Deckpix() const override { return program_.Deckpix; }
-    const Solution& ComputerSolution() const override { return program_.ComputerSolution; }
+    const Solution& ComputerSolution() const override { return program_.ComputerSolution(); }
 
   private:
     void DesignControls();

@@ -1,17 +1,44 @@
-// Placing, undoing and ending a game on the main window: plain stand-ins
-// that drive the model and the board painting, so that the window can be
-// played and looked at before the full game flow (sounds, the computer's
-// search, high scores) takes these three over.
+// One game on the main window: placing the card in hand, the end of the game
+// after the sixteenth card, taking a placement back, and starting a game.
+//
+// The computer's search runs on a thread of its own, so nothing here waits
+// for it: starting a game starts a search and returns, and the end of a game
+// stops it and reads its frozen results.
+#include <string>
+
+#include "platform/window/events.h"
 #include "scoring/display/board_painting.h"
+#include "storage/high_score_file.h"
+#include "storage/high_scores.h"
 #include "ui/frm_quadix.h"
+#include "ui/sound_effects.h"
 
 namespace gridwell {
+namespace {
+
+// Where FinishGame has parts of the window repainted at once.
+constexpr QRect kThinkingSpot(410, 40, 120, 120);
+constexpr QRect kStarterPreviewSpot(576, 300, 50, 66);
+
+void RepaintAt(win::Form& window, const QRect& area) {
+    win::RepaintRect(window, area.left(), area.top(), area.left() + area.width(),
+                     area.top() + area.height());
+}
+
+int TagValue(const win::PictureBox& box) {
+    return std::stoi(box.Tag);
+}
+
+}  // namespace
 
 void frmQuadix::PlaceNextCard(GridPosition position) {
     if (!cmdGrid(position).Visible()) {
         return;
     }
     cmdDefault->SetFocus();
+    if (mnuSounds->Checked()) {
+        PlaySoundEffect(program_, WaveFile::PutCard);
+    }
     // Hiding the button uncovers the square; the repaint that follows draws
     // the card placed there.
     cmdGrid(position).SetVisible(false);
@@ -31,6 +58,9 @@ void frmQuadix::UndoLastMove() {
     GameState& state = program_.State;
     const MoveRecord move = state.TakeBackLastCard();
     cmdGrid(move.Position).SetVisible(true);
+    if (mnuSounds->Checked()) {
+        PlayUndoSound(program_);
+    }
     DrawCardInHand();
     if (state.MoveCount == 0) {
         mnuUndo->SetEnabled(false);
@@ -43,40 +73,110 @@ void frmQuadix::FinishGame() {
     imgDrag->SetEnabled(false);
     program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, state.DeckOrder[kSquares], kFaceMode,
                                 kTableColour);
-    // The last card placed is still drawn where the card in hand lies, though
-    // no card is in hand any more: clear it away.
-    win::RepaintRect(*this, kHandCardX, kHandCardY, kHandCardX + kCardWidth,
-                     kHandCardY + kCardHeight);
+    RepaintAt(*this, QRect(SquareLeft[0], SquareTop[0], cmdGrid(0).Width(), cmdGrid(0).Height()));
+    // The sixteenth card would otherwise stay drawn where the card in hand
+    // lies, though no card is in hand any more.
+    RepaintAt(*this, QRect(kHandCardX, kHandCardY, kCardWidth, kCardHeight));
+    if (mnuOptionsShowComputerThinking->Checked()) {
+        RepaintAt(*this, kThinkingSpot);
+    }
+    if (mnuCheatsShowStarter->Checked()) {
+        RepaintAt(*this, kStarterPreviewSpot);
+    }
     mnuUndo->SetEnabled(false);
     state.TurnStarter();
-    int total = 0;
     for (int16_t hand = 1; hand <= kHands; ++hand) {
         for (HandKind kind : {HandKind::Row, HandKind::Column}) {
             win::PictureBox& box = kind == HandKind::Row ? pctRow(hand - 1) : pctCol(hand - 1);
-            const int16_t points = ScoreHand(state, kind, hand);
-            DrawBoxText(box, ScoreText(points));
-            box.Tag = ScoreText(points);
-            total += points;
+            const std::string text = ScoreText(ScoreHand(state, kind, hand));
+            DrawBoxText(box, text);
+            box.Tag = text;
         }
     }
     pctScoreHelp->SetVisible(true);
-    DrawBoxText(*pctScoreHelp, "?");
     lblGameHelp->SetVisible(false);
+    int total = 0;
+    for (int k = 0; k < kHands; ++k) {
+        total += TagValue(pctRow(k)) + TagValue(pctCol(k));
+    }
     if (state.StarterRank == 11) {
         total += 2;
         HeelsNoteShown = true;
         PaintBoard(*this);
     }
+    StopSearch();
     for (int k = 1; k <= kMoves; ++k) {
         state.PlayerSolution[k] = state.MoveLog[k].Position;
     }
+    win::LetWaitingEventsRun();
     optShowSolution(0).SetCaption(" Your Score = " + std::to_string(total));
-    optShowSolution(1).SetCaption("Computer Score = " + std::to_string(program_.ComputerBestScore));
+    optShowSolution(1).SetCaption("Computer Score = " +
+                                  std::to_string(program_.ComputerBestScore()));
     lblClickForScore->SetVisible(true);
+    HideThinkingWindow();
+    HighScoreFile file(program_.AppFolder);
+    const int16_t place = CheckHighScore(program_.HighScores, file, static_cast<int16_t>(total));
+    if (place != 0) {
+        program_.HighScores.HighScoreRank = place;
+        if (mnuSounds->Checked()) {
+            PlaySoundEffect(program_, WaveFile::HiScore);
+        }
+        OpenHighScores();
+    }
     optShowSolution(0).SetFontBold(true);
     optShowSolution(1).SetFontBold(false);
     optShowSolution(0).SetVisible(true);
     optShowSolution(1).SetVisible(true);
+}
+
+void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {
+    GameState& state = program_.State;
+    const bool historyEntry = kind == GameKind::HistoryEntry;
+    if (!historyEntry) {
+        StopSearch();
+        win::LetWaitingEventsRun();
+    }
+    state.GameNumberChosen = kind == GameKind::SelectGame || historyEntry;
+    if (state.GameNumberChosen) {
+        state.ChosenGameNumber = chosenGameNumber;
+    }
+    HeelsNoteShown = false;
+    state.ResetGame(kind != GameKind::Replay);
+
+    for (int i = 0; i < kHands; ++i) {
+        pctRow(i).SetVisible(false);
+        pctCol(i).SetVisible(false);
+    }
+    pctScoreHelp->SetVisible(false);
+    lblGameHelp->SetVisible(true);
+    lblClickForScore->SetVisible(false);
+    mnuUndo->SetEnabled(false);
+    pctScoreBreakdown->SetVisible(false);
+    optShowSolution(0).SetVisible(false);
+    optShowSolution(1).SetVisible(false);
+    optShowSolution(0).SetFontBold(true);
+    optShowSolution(1).SetFontBold(false);
+    for (int p = 0; p < kSquares; ++p) {
+        if (!cmdGrid(p).Visible()) {
+            cmdGrid(p).SetVisible(true);
+        }
+    }
+    optShowSolution(0).SetValue(true);
+    Client().Refresh();
+    state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
+    DrawCardInHand();
+    imgDrag->SetEnabled(true);
+    if (kind != GameKind::Replay) {
+        UpdateTitle();
+        AddGameToHistory();
+    }
+    if (!historyEntry) {
+        if (mnuOptionsShowComputerThinking->Checked() && !program_.Thinking.Visible()) {
+            ShowThinkingWindow();
+        }
+        win::LetWaitingEventsRun();
+    }
+    StartSearch();
 }
 
 }  // namespace gridwell

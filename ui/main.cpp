@@ -1,31 +1,34 @@
-// The game program. Until the splash window and the full start-up are in
-// place, it opens the main window straight away on a random deal.
+// The game program: the splash window, then the main window and its
+// start-up; the program ends when the main window's shutdown ends the event
+// loop, or at once when start-up fails.
 #include <QApplication>
 
-#include "platform/window/dialogs.h"
+#include <memory>
+
 #include "ui/frm_quadix.h"
+#include "ui/frm_splash.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
     using namespace gridwell;
     QApplication app(argc, argv);
+    // Closing the last window is not the end: the main window's shutdown is.
+    QApplication::setQuitOnLastWindowClosed(false);
     Program program;
-    program.AppFolder = AsAppFolder(QCoreApplication::applicationDirPath().toStdString());
-    std::string error;
-    if (!program.Deckpix.Load(program.AppFolder, &error)) {
-        win::MsgBox("Error loading DLL - Deckpix.dll", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Exclamation, "Gridwell - Form_Load");
-        return 1;
-    }
-    program.Deckpix.ckCardInit();
+    std::unique_ptr<frmQuadix> window;
     int result = 0;
-    {
-        frmQuadix window(program);
-        OpenWithDealtGame(window);
-        result = QApplication::exec();
-    }
-    program.Deckpix.ckCardTerm();
-    program.Deckpix.Release();
-    return result;
+    auto loadMainWindow = [&] {
+        window = std::make_unique<frmQuadix>(program);
+        if (!LoadMainWindow(*window)) {
+            result = 1;
+            QCoreApplication::exit(1);
+        }
+    };
+    // The splash window sets AppFolder and, two seconds on, loads the main
+    // window, whose start-up closes it.
+    frmSplash splash(program, loadMainWindow);
+    const int loopResult = QApplication::exec();
+    window.reset();
+    return result != 0 ? result : loopResult;
 }

@@ -3,10 +3,12 @@
 // global, so each test starts from a fresh one.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <QCoreApplication>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/computer_search_qt.h"
 #include "engine/tallyx_library.h"
@@ -47,6 +49,9 @@ struct Program {
     // "Tallyx.dll" and the computer's search, which alone calls it.
     TallyxLoad Tallyx;
     std::unique_ptr<ComputerSearchQt> Search;
+    // The last step of shutdown: ends the program's event loop with code 0, so
+    // main() returns. A test that shuts a window down puts its own here.
+    std::function<void()> EndProgram = [] { QCoreApplication::exit(0); };
     // The player of the game's sounds, made on first use (tests put a
     // recorder here).
     std::unique_ptr<SoundPlayer> Sounds;
@@ -56,10 +61,11 @@ struct Program {
     // The computer's thinking window and ShowThinking, fed from the search.
     ProgramThinkingFeed ThinkingFeed{*this};
     ComputerThinking Thinking{ThinkingFeed};
-    // The computer's best arrangement of this deal so far and its score; the
-    // computer's search writes them.
-    Solution ComputerSolution{};
-    int32_t ComputerBestScore = 0;
+
+    // The computer's best arrangement of this deal so far and its score, as
+    // its search holds them; none (all 0) before the search exists.
+    const Solution& ComputerSolution() const;
+    int16_t ComputerBestScore() const;
 };
 
 // `folder` with a "/" at its end (one is added when missing).

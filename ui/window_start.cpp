@@ -1,19 +1,47 @@
 #include "ui/window_start.h"
 
+#include <exception>
+#include <stdexcept>
+
+#include "engine/change_priority.h"
+#include "engine/tallyx_library.h"
 #include "game/deal.h"
+#include "platform/dynlib/dynamic_library.h"
+#include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "scoring/display/board_painting.h"
 
 namespace gridwell {
+namespace {
 
-std::string TitleFor(int32_t gameNumber) {
-    return std::string(kProductName) + " - [Game #" + std::to_string(gameNumber) + "]";
+class StartUpFailure : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void LoadLibraries(Program& program) {
+    program.Tallyx = LoadTallyx(program.AppFolder);
+    if (!program.Tallyx.Ok()) {
+        throw StartUpFailure(program.Tallyx.Error);
+    }
+    program.Search = std::make_unique<ComputerSearchQt>(program.Tallyx.Functions);
+    if (!program.Deckpix.Load(program.AppFolder)) {
+        throw StartUpFailure(LibraryLoadFailureMessage(kDeckpixFileName));
+    }
+    program.Deckpix.ckCardInit();
 }
 
-void OpenWithDealtGame(frmQuadix& window, int32_t gameNumber) {
-    GameState& state = window.Game();
+void ClearGame(Program& program) {
+    GameState& state = program.State;
     state.Board.fill(0);
+    state.StarterSuit = 0;
+    state.StarterRank = 0;
+    state.NobsColumn = 0;
+    state.NobsRow = 0;
+    ResetHighScoreState(program.HighScores);
     state.ResetTallies();
+}
+
+void DressScoreBoxes(frmQuadix& window) {
     for (int i = 0; i < kHands; ++i) {
         window.pctRow(i).SetPicture(window.pctRowPicture->Picture());
         window.pctCol(i).SetPicture(window.pctColPicture->Picture());
@@ -21,25 +49,66 @@ void OpenWithDealtGame(frmQuadix& window, int32_t gameNumber) {
     window.pctScoreHelp->SetPicture(window.pctSmallButtonPicture->Picture());
     window.lblGameHelp->SetBackStyle(win::BackStyle::Transparent);
     window.lblGameHelp->SetVisible(true);
+}
 
-    state.GameNumberChosen = gameNumber != 0;
-    state.ChosenGameNumber = gameNumber;
-    state.ResetGame(true);
+void HideScoreBoxes(frmQuadix& window) {
     for (int i = 0; i < kHands; ++i) {
         window.pctRow(i).SetVisible(false);
         window.pctCol(i).SetVisible(false);
     }
     window.pctScoreHelp->SetVisible(false);
+}
+
+void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
+    Program& program = window.Owner();
+    GameState& state = program.State;
+    if (win::Form* splash = win::FindForm("frmSplash")) {
+        splash->Unload();
+    }
+    LoadLibraries(program);
+    window.SetHelpFile();
+    window.FirstActivationDone = false;
+    // The search built its own lookup tables when it was made.
+    ClearGame(program);
+    // The window keeps its designed client size; the frame is the system's.
+    DressScoreBoxes(window);
+    state.GameNumberChosen = options.GameNumber != 0;
+    state.ChosenGameNumber = options.GameNumber;
+    DealCards(state, state.Random);
+    HideScoreBoxes(window);
     window.mnuUndo->SetEnabled(false);
+    window.LoadPreferences();
 
     window.Show();
     window.BuildGrid();
     state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
-    window.Deckpix().ckCardDraw(window.hDC(), kHandCardX, kHandCardY, state.Board[kHandSquare],
-                                kFaceMode, kTableColour);
+    program.Deckpix.ckCardDraw(window.hDC(), kHandCardX, kHandCardY, state.Board[kHandSquare],
+                               kFaceMode, kTableColour);
     window.SetDefaultButton(window.cmdDefault);
-    window.SetCaption(TitleFor(state.ChosenGameNumber));
+    window.UpdateTitle();
+    window.AddGameToHistory();
     win::LetWaitingEventsRun();
+    if (options.LowerPriority) {
+        ChangePriority(kIdlePriorityClass);
+    }
+    window.StartSearch();
+}
+
+}  // namespace
+
+std::string TitleFor(int32_t gameNumber) {
+    return std::string(kProductName) + " - [Game #" + std::to_string(gameNumber) + "]";
+}
+
+bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options) {
+    try {
+        RunStartUp(window, options);
+        return true;
+    } catch (const std::exception& failure) {
+        win::MsgBox(failure.what(), win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
+                    kStartUpFailureTitle);
+        return false;
+    }
 }
 
 }  // namespace gridwell

@@ -1,20 +1,37 @@
-// Opening the main window on a dealt game without the rest of start-up (no
-// preferences, no computer, no history): what the program does until its
-// full start-up takes over, and what tests and tools use to get a window in
-// a known state.
+// The main window's Load event: the program's start-up, from closing the
+// splash window to the first search of the computer.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/frm_quadix.h"
 
 namespace gridwell {
 
-// Hands the pictures to the score boxes, deals game `gameNumber` (a random
-// one for 0), hides the score boxes, disables Undo, shows the window, lays
-// the grid out, draws the card in hand, titles the window and lets the first
-// paint happen.
-void OpenWithDealtGame(frmQuadix& window, int32_t gameNumber = 0);
+inline constexpr const char* kStartUpFailureTitle = "Gridwell - Form_Load";
+
+struct StartUpOptions {
+    // 0 deals a random game, as the program does; otherwise this game (tests).
+    int32_t GameNumber = 0;
+    // Lowers the process to the idle priority class before the first search.
+    // Tests leave their process as it is.
+    bool LowerPriority = true;
+};
+
+// Runs the start-up sequence on `window`, whose program has its AppFolder
+// set: closes the splash window, loads "Tallyx.dll" and "Deckpix.dll" from
+// AppFolder, initialises the card library, clears the game, deals, reads the
+// preferences, shows the window, lays the grid out, draws the card in hand,
+// titles the window, adds the game to the history, lets it paint and starts
+// the computer's search (which runs on its own thread, so this returns).
+//
+// A failure stops the sequence at once and shows its description (for a
+// library "Error loading DLL - " and its file name) in a message box with the
+// exclamation icon titled "Gridwell - Form_Load"; then this returns false and
+// the caller ends the program. A failure before the window is shown leaves it
+// hidden.
+bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options = {});
 
 // "Gridwell - [Game #482]".
 std::string TitleFor(int32_t gameNumber);

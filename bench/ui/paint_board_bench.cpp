@@ -26,12 +26,10 @@ frmQuadix& FinishedGameWindow() {
         new QApplication(argc, argv);
         auto* program = new Program;
         program->AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
-        if (!program->Deckpix.Load(program->AppFolder)) {
+        auto* w = new frmQuadix(*program);
+        if (!LoadMainWindow(*w, {482, false})) {
             std::abort();
         }
-        program->Deckpix.ckCardInit();
-        auto* w = new frmQuadix(*program);
-        OpenWithDealtGame(*w, 482);
         for (GridPosition p = 0; p < kSquares; ++p) {
             w->PlaceNextCard(p);
         }

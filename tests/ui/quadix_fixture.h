@@ -1,17 +1,24 @@
-// The main window on a known deal, offscreen, with the real card library and
-// the pictures from the program folder; and the pictures to compare with.
+// The main window started on a known deal, offscreen, with the real
+// libraries and pictures in a program folder of the test's own, and the
+// preferences in a configuration folder of its own; and the pictures to
+// compare with.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/tallyx_library.h"
 #include "game/deal.h"
+#include "platform/dynlib/dynamic_library.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/window/events.h"
@@ -37,25 +44,81 @@ int32_t FindGame(int32_t first, Wanted&& wanted) {
     }
 }
 
+// A program folder for one test: every file of the real one, linked, except
+// `missing`, and nothing a run leaves behind (the high-score table).
+inline std::string MirrorProgramFolder(const QString& into, const QString& missing = {}) {
+    QDir bin(QString::fromStdString(ProgramFolder()));
+    QDir().mkpath(into);
+    for (const QFileInfo& file : bin.entryInfoList(QDir::Files)) {
+        if (file.fileName() != missing && file.fileName() != "quadix.dat") {
+            QFile::link(file.absoluteFilePath(), into + "/" + file.fileName());
+        }
+    }
+    return AsAppFolder(into.toStdString());
+}
+
+// The preferences file of a test: its own configuration folder, with the
+// computer at Beginner (a search of six trials) and the sounds off, unless
+// the test writes another.
+class ScopedConfigFolder {
+  public:
+    explicit ScopedConfigFolder(const QString& folder, const char* preferences =
+                                                           "[Preferences]\nSounds=0\n"
+                                                           "Computer Strength=0\n")
+        : previous_(qgetenv("XDG_CONFIG_HOME")),
+          hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        QDir().mkpath(folder + "/gridwell");
+        QFile file(folder + "/gridwell/quadix.ini");
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(preferences);
+        }
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ScopedConfigFolder() {
+        if (hadPrevious_) {
+            qputenv("XDG_CONFIG_HOME", previous_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    ScopedConfigFolder(const ScopedConfigFolder&) = delete;
+    ScopedConfigFolder& operator=(const ScopedConfigFolder&) = delete;
+
+  private:
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
 class QuadixWindow : public ::testing::Test {
   protected:
     static constexpr int32_t kGame = 482;
 
     void SetUp() override {
-        program_.AppFolder = ProgramFolder();
-        std::string error;
-        ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
-        program_.Deckpix.ckCardInit();
+        ASSERT_TRUE(folder_.isValid());
+        program_.AppFolder = MirrorProgramFolder(folder_.filePath("bin"));
+        program_.EndProgram = [this] { ++programEnds_; };
         window_ = std::make_unique<frmQuadix>(program_);
     }
 
     void TearDown() override {
+        // Shutdown: the search joined, the libraries released, the
+        // preferences written into the test's own folder.
+        window_->Unload();
         window_.reset();
-        program_.Deckpix.ckCardTerm();
         program_.Deckpix.Release();
+        program_.Search.reset();
+        ReleaseLibraryUntilUnloaded(kTallyxFileName);
     }
 
-    void Open(int32_t game = kGame) { OpenWithDealtGame(*window_, game); }
+    // Start-up on game `game`, without the splash window and without lowering
+    // the process's priority.
+    void Open(int32_t game = kGame) {
+        ASSERT_TRUE(LoadMainWindow(*window_, {game, false})) << "start-up failed";
+        // The offscreen platform activates every window it shows, the
+        // thinking window too; a desktop leaves the main window active.
+        window_->activateWindow();
+        win::LetWaitingEventsRun();
+    }
 
     GameState& State() { return program_.State; }
     frmQuadix& Window() { return *window_; }
@@ -105,8 +168,11 @@ class QuadixWindow : public ::testing::Test {
         return solution;
     }
 
+    QTemporaryDir folder_;
+    ScopedConfigFolder config_{folder_.filePath("config")};
     Program program_;
     std::unique_ptr<frmQuadix> window_;
+    int programEnds_ = 0;
 };
 
 }  // namespace gridwell

@@ -90,19 +90,16 @@ int main(int argc, char** argv) {
     if (const char* bin = std::getenv("GRIDWELL_BIN_DIR")) {
         program.AppFolder = AsAppFolder(bin);
     }
-    std::string error;
-    if (!program.Deckpix.Load(program.AppFolder, &error)) {
-        std::fprintf(stderr, "cannot load the card library: %s\n", error.c_str());
-        return 1;
-    }
-    program.Deckpix.ckCardInit();
+    // Each window is shut down in turn; the program goes on to the next.
+    program.EndProgram = [] {};
     {
         frmQuadix window(program);
-        OpenWithDealtGame(window, game);
+        if (!LoadMainWindow(window, {game, false})) {
+            return 1;
+        }
         const auto [mine, myTotal] = BestOf(program.State, 4000, 7);
-        const auto [computers, computerTotal] = BestOf(program.State, 20000, 11);
-        program.ComputerSolution = computers;
-        program.ComputerBestScore = computerTotal;
+        // The computer searches meanwhile, at the strength of the preferences.
+        Settle(1500);
 
         for (int k = 1; k <= 7; ++k) {
             window.PlaceNextCard(mine[k]);
@@ -112,8 +109,9 @@ int main(int argc, char** argv) {
             window.PlaceNextCard(mine[k]);
         }
         ShowSolutionMouseUp(window, 0);
-        std::printf("player %d, computer %d\n", myTotal, computerTotal);
+        std::printf("player %d, computer %d\n", myTotal, program.ComputerBestScore());
         saved = Save(window, folder + "/quadix-finished.png") && saved;
+        window.Unload();
         if (!saved) {
             return 1;
         }
@@ -125,17 +123,19 @@ int main(int argc, char** argv) {
             ++jackGame;
         }
         frmQuadix window(program);
-        OpenWithDealtGame(window, jackGame);
+        if (!LoadMainWindow(window, {jackGame, false})) {
+            return 1;
+        }
         const Solution mine = BestOf(program.State, 4000, 5).first;
-        program.ComputerBestScore = BestOf(program.State, 20000, 13).second;
+        Settle(1500);
         for (int k = 1; k <= kMoves; ++k) {
             window.PlaceNextCard(mine[k]);
         }
-        if (!Save(window, folder + "/quadix-heels.png")) {
+        const bool saved = Save(window, folder + "/quadix-heels.png");
+        window.Unload();
+        if (!saved) {
             return 1;
         }
     }
-    program.Deckpix.ckCardTerm();
-    program.Deckpix.Release();
     return 0;
 }

@@ -159,14 +159,12 @@ TEST_F(QuadixBoard, NothingIsDrawnWhileTheWindowIsClosing) {
 
 TEST_F(QuadixBoard, PressingAResultButtonTwiceLaysTheSameArrangementOutWithTheSameScores) {
     Open();
+    // The computer's arrangement is its search's: wait for its first.
+    QTRY_VERIFY_WITH_TIMEOUT(program_.Search->Results().TrialsRun() > 0, 20000);
     for (int p = 0; p < kSquares; ++p) {
         Window().PlaceNextCard(static_cast<GridPosition>(p));
     }
-    Solution reversed{};
-    for (int k = 1; k <= kMoves; ++k) {
-        reversed[k] = static_cast<GridPosition>(kSquares - k);
-    }
-    program_.ComputerSolution = reversed;
+    const Solution computers = program_.ComputerSolution();
     auto tags = [&] {
         std::vector<std::string> all;
         for (int i = 0; i < kHands; ++i) {
@@ -182,7 +180,7 @@ TEST_F(QuadixBoard, PressingAResultButtonTwiceLaysTheSameArrangementOutWithTheSa
     QTest::mouseClick(&Window().optShowSolution(1), Qt::LeftButton);
     EXPECT_EQ(State().Board, first);
     EXPECT_EQ(tags(), firstTags);
-    EXPECT_EQ(State().Board[15], State().DeckOrder[0]) << "the first card on the last square";
+    EXPECT_EQ(State().Board[computers[1]], State().DeckOrder[0]) << "the first card on its square";
     EXPECT_TRUE(Window().optShowSolution(1).FontBold());
     EXPECT_FALSE(Window().optShowSolution(0).FontBold());
     for (const std::string& tag : firstTags) {

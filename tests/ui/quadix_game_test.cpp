@@ -1,0 +1,299 @@
+// Whole games played on the main window with the mouse: placing, undoing,
+// the end of a game with its scores and the computer's, and starting games.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/window/dialogs.h"
+#include "tests/ui/quadix_fixture.h"
+#include "tests/window/application.h"
+
+namespace gridwell {
+namespace {
+
+class QuadixGame : public QuadixWindow {
+  protected:
+    void Click(int square) { QTest::mouseClick(&Window().cmdGrid(square), Qt::LeftButton); }
+
+    void RightClickBackground() {
+        QTest::mousePress(&Window().Client(), Qt::RightButton, {}, QPoint(450, 100));
+        QTest::mouseRelease(&Window().Client(), Qt::RightButton, {}, QPoint(450, 100));
+    }
+
+    // Waits until the computer has counted at least one arrangement, so that
+    // its result button has something to lay out.
+    void AwaitComputersFirstTrial() {
+        QTRY_VERIFY_WITH_TIMEOUT(program_.Search->Results().TrialsRun() > 0, 20000);
+    }
+
+    int BoxTotal() {
+        int total = 0;
+        for (int i = 0; i < kHands; ++i) {
+            total += std::stoi(Window().pctRow(i).Tag) + std::stoi(Window().pctCol(i).Tag);
+        }
+        return total;
+    }
+
+    std::vector<std::string> Tags() {
+        std::vector<std::string> tags;
+        for (int i = 0; i < kHands; ++i) {
+            tags.push_back(Window().pctRow(i).Tag);
+            tags.push_back(Window().pctCol(i).Tag);
+        }
+        return tags;
+    }
+
+    static int CaptionNumber(const std::string& caption) {
+        return std::stoi(caption.substr(caption.find('=') + 1));
+    }
+
+    // What placing and undoing change: the move log up to MoveCount, the
+    // tallies and counts, the card in hand. An undo leaves the card it took back
+    // in the square's Board entry and in the hands' card slots until they
+    // are written again, so those are compared only on request.
+    struct Snapshot {
+        HandTallies RowTally, ColumnTally;
+        HandCardCounts RowCardCount, ColumnCardCount;
+        MoveLogEntries MoveLog;
+        CardCode CardInHand = 0;
+        BoardCards Board{};
+        HandCardLists RowHandCards{}, ColumnHandCards{};
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take(bool everything = true) {
+        const GameState& s = State();
+        Snapshot snapshot{s.RowTally, s.ColumnTally,       s.RowCardCount, s.ColumnCardCount,
+                          {},         s.Board[kHandSquare]};
+        // Entries past MoveCount are left over from earlier games.
+        std::copy_n(s.MoveLog.begin(), s.MoveCount + 1, snapshot.MoveLog.begin());
+        if (everything) {
+            snapshot.Board = s.Board;
+            snapshot.RowHandCards = s.RowHandCards;
+            snapshot.ColumnHandCards = s.ColumnHandCards;
+        }
+        return snapshot;
+    }
+};
+
+struct FinishCase {
+    const char* name;
+    bool jackStarter;
+};
+
+class QuadixFinish : public QuadixGame, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(QuadixFinish, SixteenClicksEndTheGameWithTheBoxesTotalAndTheComputersScore) {
+    const bool jack = GetParam().jackStarter;
+    Open(jack ? FindGame(1, [](CardCode starter) { return RankOf(starter) == 11; })
+              : FindGame(1, [](CardCode starter) { return RankOf(starter) != 11; }));
+    AwaitComputersFirstTrial();
+    for (int p = 0; p < kSquares; ++p) {
+        Click(p);
+    }
+    frmQuadix& w = Window();
+    EXPECT_EQ(State().CardIndex, kSquares);
+    EXPECT_FALSE(w.mnuUndo->Enabled());
+    EXPECT_FALSE(w.imgDrag->Enabled());
+    EXPECT_FALSE(program_.Search->SearchRunning()) << "the search stops with the game";
+    EXPECT_TRUE(w.optShowSolution(0).Visible());
+    EXPECT_TRUE(w.optShowSolution(1).Visible());
+    EXPECT_TRUE(w.optShowSolution(0).FontBold());
+    EXPECT_TRUE(w.lblClickForScore->Visible());
+    EXPECT_FALSE(w.lblGameHelp->Visible());
+    EXPECT_TRUE(w.pctScoreHelp->Visible());
+    EXPECT_EQ(w.HeelsNoteShown, jack);
+
+    const int total = BoxTotal() + (jack ? 2 : 0);
+    EXPECT_EQ(w.optShowSolution(0).Caption(), " Your Score = " + std::to_string(total));
+    EXPECT_EQ(w.optShowSolution(1).Caption(),
+              "Computer Score = " + std::to_string(program_.ComputerBestScore()));
+    for (int k = 1; k <= kMoves; ++k) {
+        EXPECT_EQ(State().PlayerSolution[k], k - 1);
+    }
+    // Regression: the sixteenth card stayed drawn where the card in hand lies.
+    EXPECT_EQ(Screen({390, 300, 71, 96}), Table({390, 300, 71, 96}));
+    EXPECT_EQ(Screen({504, 304, 71, 96}), Card(State().DeckOrder[kSquares]));
+
+    // The computer's caption is the total of the arrangement its button lays
+    // out, and laying it out again changes nothing.
+    const int computers = CaptionNumber(w.optShowSolution(1).Caption());
+    QTest::mouseClick(&w.optShowSolution(1), Qt::LeftButton);
+    EXPECT_EQ(BoxTotal() + (jack ? 2 : 0), computers);
+    const BoardCards board = State().Board;
+    const std::vector<std::string> tags = Tags();
+    QTest::mouseClick(&w.optShowSolution(1), Qt::LeftButton);
+    EXPECT_EQ(State().Board, board);
+    EXPECT_EQ(Tags(), tags);
+    EXPECT_TRUE(w.optShowSolution(1).FontBold());
+    EXPECT_FALSE(w.optShowSolution(0).FontBold());
+
+    // And the player's button brings the player's arrangement back.
+    QTest::mouseClick(&w.optShowSolution(0), Qt::LeftButton);
+    EXPECT_EQ(BoxTotal() + (jack ? 2 : 0), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadix, QuadixFinish,
+                         ::testing::Values(FinishCase{"AnyStarter", false},
+                                           FinishCase{"JackStarter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuadixGame, UndoWorksAfterTheFifteenthPlacementAndNotAfterTheSixteenth) {
+    Open();
+    for (int p = 0; p < 15; ++p) {
+        Click(p);
+    }
+    ASSERT_TRUE(Window().mnuUndo->Enabled());
+    RightClickBackground();
+    EXPECT_EQ(State().MoveCount, 14);
+    EXPECT_TRUE(Window().cmdGrid(14).Visible());
+    EXPECT_EQ(Screen({390, 300, 71, 96}), Card(State().DeckOrder[14]));
+    EXPECT_TRUE(Window().mnuUndo->Enabled());
+
+    Click(14);
+    Click(15);
+    const Snapshot finished = Take();
+    RightClickBackground();
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(State().MoveCount, 16);
+    EXPECT_TRUE(Take() == finished);
+    EXPECT_FALSE(Window().cmdGrid(15).Visible());
+}
+
+TEST_F(QuadixGame, UndoingAndPlacingElsewhereEqualsPlacingThereDirectly) {
+    Open();
+    // Card 5 goes to square 11 first, is taken back, and goes to square 5.
+    for (int p = 0; p < 5; ++p) {
+        Click(p);
+    }
+    Click(11);
+    RightClickBackground();
+    ASSERT_EQ(State().MoveCount, 5);
+    for (int p = 5; p < 10; ++p) {
+        Click(p);
+    }
+    const Snapshot undoneMidway = Take(false);
+    for (int p = 10; p < kSquares; ++p) {
+        Click(p);
+    }
+    const Snapshot undoneFinished = Take();
+
+    Window().OnReplay();
+    for (int p = 0; p < 10; ++p) {
+        Click(p);
+    }
+    EXPECT_TRUE(Take(false) == undoneMidway);
+    for (int p = 10; p < kSquares; ++p) {
+        Click(p);
+    }
+    EXPECT_TRUE(Take() == undoneFinished);
+}
+
+TEST_F(QuadixGame, ReplayKeepsTheTitleAndHistoryAndNewGameAddsToThem) {
+    Open();
+    const std::string title = Window().Caption();
+    EXPECT_EQ(title, TitleFor(kGame));
+    EXPECT_EQ(Window().mnuGameHistory[0]->Caption(), "&1 Game #482");
+    for (int p = 0; p < kSquares; ++p) {
+        Click(p);
+    }
+    Window().OnReplay();
+    EXPECT_EQ(Window().Caption(), title);
+    EXPECT_FALSE(Window().mnuGameHistory[1]->Visible());
+    EXPECT_EQ(State().MoveCount, 0);
+    EXPECT_EQ(Screen({390, 300, 71, 96}), Card(State().DeckOrder[0]));
+    EXPECT_FALSE(Window().optShowSolution(0).Visible());
+    EXPECT_FALSE(Window().pctRow(0).Visible());
+
+    Window().OnNewGame();
+    const int32_t fresh = State().GameNumber;
+    EXPECT_EQ(Window().Caption(), TitleFor(fresh));
+    EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #482");
+
+    // The history item of the first game deals it again.
+    Window().mnuGameHistory[1]->Action().trigger();
+    EXPECT_EQ(State().GameNumber, kGame);
+    EXPECT_EQ(Window().Caption(), title);
+    EXPECT_EQ(Window().mnuGameHistory[0]->Caption(), "&1 Game #482");
+    EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #" + std::to_string(fresh));
+}
+
+// Select Game: what the player types, and what follows.
+struct SelectCase {
+    const char* name;
+    const char* typed;
+    const char* message;  // "" when no box is shown
+    int32_t game;         // the game dealt, 0 when the game in play stays
+};
+
+class QuadixSelectGame : public QuadixGame, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(QuadixSelectGame, AnswersTheTypedText) {
+    Open();
+    Click(0);
+    std::vector<win::InputBoxRequest> asked;
+    std::vector<win::MessageBoxRequest> told;
+    win::ScopedInputBoxHandler input([&](const win::InputBoxRequest& request) {
+        asked.push_back(request);
+        return std::string(GetParam().typed);
+    });
+    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+        told.push_back(request);
+        return win::MsgBoxResult::Ok;
+    });
+    Window().mnuGameSelect->Action().trigger();
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Prompt, "Enter a number between 1 and 500,000");
+    EXPECT_EQ(asked[0].Title, "Enter Game Number");
+    EXPECT_EQ(asked[0].Default, "1");
+    ASSERT_TRUE(asked[0].PositionTwips.has_value());
+    const QWidget* active = QApplication::activeWindow();
+    const QPoint corner = (active != nullptr ? active : &Window())->pos();
+    EXPECT_EQ(*asked[0].PositionTwips, QPoint(corner.x() * 15 + 150, corner.y() * 15 + 1500));
+
+    const std::string message = GetParam().message;
+    if (message.empty()) {
+        EXPECT_TRUE(told.empty());
+    } else {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].Prompt, message);
+        EXPECT_EQ(told[0].Title, "Invalid Game Number");
+        EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
+        EXPECT_EQ(told[0].Buttons, win::MsgBoxButtons::Ok);
+    }
+    const int32_t game = GetParam().game;
+    if (game == 0) {
+        EXPECT_EQ(State().GameNumber, kGame);
+        EXPECT_EQ(State().MoveCount, 1) << "the game in play is untouched";
+        EXPECT_EQ(Window().Caption(), TitleFor(kGame));
+    } else {
+        EXPECT_EQ(State().GameNumber, game);
+        EXPECT_EQ(State().MoveCount, 0);
+        EXPECT_EQ(Window().Caption(), TitleFor(game));
+        EXPECT_EQ(Window().mnuGameHistory[0]->Caption(), "&1 Game #" + std::to_string(game));
+    }
+}
+
+constexpr const char* kHuh = "Huh? That doesn't look like a number to me.";
+constexpr const char* kLarge = "That number is a little large don't you think?";
+constexpr const char* kRange = "That number is not between 1 and 500,000.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadix, QuadixSelectGame,
+    ::testing::Values(
+        SelectCase{"EmptyOrCancelled", "", "", 0}, SelectCase{"Letters", "abc", kHuh, 0},
+        SelectCase{"Exponent", "1e3", kHuh, 0}, SelectCase{"ThousandsSeparator", "1,000", kHuh, 0},
+        SelectCase{"OnlyBlanks", "   ", kHuh, 0}, SelectCase{"SevenDigits", "1234567", kLarge, 0},
+        SelectCase{"SevenCharactersWithBlanks", " 12345 ", kLarge, 0},
+        SelectCase{"Zero", "0", kRange, 0}, SelectCase{"Negative", "-5", kRange, 0},
+        SelectCase{"AboveTheTop", "500001", kRange, 0}, SelectCase{"TheTop", "500000", "", 500000},
+        SelectCase{"BlanksAround", " 77 ", "", 77}, SelectCase{"HalfToEvenDown", "2.5", "", 2},
+        SelectCase{"HalfToEvenUp", "3.5", "", 4}, SelectCase{"JustAboveHalf", "2.5001", "", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gridwell
