@@ -3,6 +3,7 @@
 #   make test   build with AddressSanitizer and UBSan, run every test
 #   make bench  build optimised, run the benchmarks
 #   make clean  remove every build
+#   make install  build and install under PREFIX (/usr/local; DESTDIR is honoured)
 
 BUILD      := build
 TEST_BUILD := build/asan
@@ -10,7 +11,7 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps build run test bench clean format cards fuzz
+.PHONY: all deps build run test bench clean format cards fuzz install
 
 all: build
 
@@ -23,6 +24,10 @@ build: deps
 
 run: build
 	./$(BUILD)/bin/quadix
+
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: deps
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \

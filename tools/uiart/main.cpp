@@ -1,7 +1,8 @@
 // Draws the pictures of the game's windows. Run by the build:
 //   gridwell_uiart <program folder> [--sheet <png file>]
 // writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,
-// pin.png, cursor.png, splash.png, icon64.png, icon256.png and highscore.png
+// pin.png, cursor.png, splash.png, icon48.png, icon64.png, icon128.png,
+// icon256.png and highscore.png
 // into the folder; --sheet also writes one overview picture of them all.
 //
 // cursor.png's hotspot is (10, 1), the tip of the pointing finger; the PNG
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("pin.png"), MakePin()},
         {QStringLiteral("cursor.png"), cursor},
         {QStringLiteral("splash.png"), MakeSplash()},
+        {QStringLiteral("icon48.png"), MakeIcon(48)},
         {QStringLiteral("icon64.png"), MakeIcon(64)},
+        {QStringLiteral("icon128.png"), MakeIcon(128)},
         {QStringLiteral("icon256.png"), MakeIcon(256)},
         {QStringLiteral("highscore.png"), MakeHighScoreBanner()},
     };

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Installs build folder $1 into a fresh prefix and checks the layout a
+# desktop expects, and that the launcher points at the installed program.
+set -eu
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+expect() {
+    if [ ! -e "$prefix/$1" ]; then
+        echo "missing: $1"
+        fail=1
+    fi
+}
+for file in quadix Deckpix.dll Tallyx.dll libgridwell_gdi.so putcard.wav undo.wav hi_score.wav \
+            quadix.hlp background.png cursor.png splash.png icon64.png; do
+    expect "lib/gridwell/$file"
+done
+expect bin/gridwell
+expect share/applications/org.gridwell.Gridwell.desktop
+expect share/metainfo/org.gridwell.Gridwell.metainfo.xml
+for size in 48 64 128 256; do
+    expect "share/icons/hicolor/${size}x${size}/apps/org.gridwell.Gridwell.png"
+done
+if [ -e "$prefix/lib/gridwell/quadix.dat" ]; then
+    echo "a high-score table was installed"
+    fail=1
+fi
+[ -x "$prefix/bin/gridwell" ] || { echo "the launcher is not executable"; fail=1; }
+[ -x "$prefix/lib/gridwell/quadix" ] || { echo "the program is not executable"; fail=1; }
+# The launcher's target, resolved from where it is installed.
+target=$(sed -n 's/^exec "\$here\/\(.*\)"$/\1/p' "$prefix/bin/gridwell")
+if [ "$(readlink -f "$prefix/bin/$target")" != "$(readlink -f "$prefix/lib/gridwell/quadix")" ]; then
+    echo "the launcher does not start the installed program: $target"
+    fail=1
+fi
+exit $fail
