@@ -114,7 +114,7 @@ void frmQuadix::FinishGame() {
                                   std::to_string(program_.ComputerBestScore()));
     lblClickForScore->SetVisible(true);
     HideThinkingWindow();
-    HighScoreFile file(program_.AppFolder);
+    HighScoreFile file(program_.HighScoreTableFolder());
     const int16_t place = CheckHighScore(program_.HighScores, file, static_cast<int16_t>(total));
     if (place != 0) {
         program_.HighScores.HighScoreRank = place;

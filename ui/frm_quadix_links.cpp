@@ -56,7 +56,7 @@ void frmQuadix::CloseThinkingWindow() {
 
 void frmQuadix::OpenHighScores() {
     OpenHighScoresWindow(program_.HighScores, program_.AppFolder, program_.State.ChosenGameNumber,
-                         this);
+                         this, program_.HighScoreTableFolder());
 }
 
 void frmQuadix::CloseHelpViewer() {

@@ -1,5 +1,7 @@
 #include "ui/program.h"
 
+#include "storage/high_score_folder.h"
+
 namespace gridwell {
 
 const Solution& Program::ComputerSolution() const {
@@ -9,6 +11,10 @@ const Solution& Program::ComputerSolution() const {
 
 int16_t Program::ComputerBestScore() const {
     return Search ? Search->Results().ComputerBestScore() : 0;
+}
+
+std::string Program::HighScoreTableFolder() const {
+    return HighScoreFolder(AppFolder);
 }
 
 std::string AsAppFolder(std::string folder) {

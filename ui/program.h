@@ -66,6 +66,10 @@ struct Program {
     // its search holds them; none (all 0) before the search exists.
     const Solution& ComputerSolution() const;
     int16_t ComputerBestScore() const;
+    // The folder of "quadix.dat": the program folder while it can be written,
+    // else the player's data folder (an installed program's folder is not the
+    // player's to write). Asked afresh each time, so it follows the folder.
+    std::string HighScoreTableFolder() const;
 };
 
 // `folder` with a "/" at its end (one is added when missing).

@@ -65,10 +65,11 @@ win::CommandButton& AddButton(QWidget* parent, const char* name, const char* cap
 }  // namespace
 
 frmHighScores::frmHighScores(HighScoreState& state, const std::string& appFolder,
-                             int32_t chosenGameNumber, QWidget* mainWindow)
+                             int32_t chosenGameNumber, QWidget* mainWindow,
+                             const std::string& tableFolder)
     : win::Form(HighScoresDesign()),
       state_(state),
-      file_(appFolder),
+      file_(tableFolder.empty() ? appFolder : tableFolder),
       chosenGameNumber_(chosenGameNumber),
       mainWindow_(mainWindow) {
     if (mainWindow != nullptr) {
@@ -185,11 +186,12 @@ win::MsgBoxResult frmHighScores::AskPlayer(const std::string& prompt, win::MsgBo
 }
 
 frmHighScores& OpenHighScoresWindow(HighScoreState& state, const std::string& appFolder,
-                                    int32_t chosenGameNumber, QWidget* mainWindow) {
+                                    int32_t chosenGameNumber, QWidget* mainWindow,
+                                    const std::string& tableFolder) {
     if (auto* open = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName))) {
         open->Unload();
     }
-    auto* window = new frmHighScores(state, appFolder, chosenGameNumber, mainWindow);
+    auto* window = new frmHighScores(state, appFolder, chosenGameNumber, mainWindow, tableFolder);
     window->LoadWindow();
     return *window;
 }

@@ -27,11 +27,12 @@ inline constexpr const char* kHighScoresFormName = "frmHighScores";
 
 class frmHighScores final : public win::Form {
   public:
-    // `appFolder` ends in "/" and holds "quadix.dat"; `chosenGameNumber` is
-    // shown in the name box; `mainWindow` (may be null) is the window this one
-    // is placed against and belongs to.
+    // `appFolder` ends in "/" and holds the window's pictures and, unless
+    // `tableFolder` names another folder (ending in "/"), "quadix.dat";
+    // `chosenGameNumber` is shown in the name box; `mainWindow` (may be null)
+    // is the window this one is placed against and belongs to.
     frmHighScores(HighScoreState& state, const std::string& appFolder, int32_t chosenGameNumber,
-                  QWidget* mainWindow);
+                  QWidget* mainWindow, const std::string& tableFolder = {});
 
     win::Image* imgHighScore = nullptr;
     win::ControlArray<win::Label> lblPlace{"lblPlace"};  // "1." .. "5."
@@ -74,6 +75,7 @@ class frmHighScores final : public win::Form {
 // is closed first, so the new one always shows the current state. The window
 // deletes itself when it closes; the returned reference lasts until then.
 frmHighScores& OpenHighScoresWindow(HighScoreState& state, const std::string& appFolder,
-                                    int32_t chosenGameNumber, QWidget* mainWindow);
+                                    int32_t chosenGameNumber, QWidget* mainWindow,
+                                    const std::string& tableFolder = {});
 
 }  // namespace gridwell
