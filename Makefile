@@ -20,7 +20,7 @@ deps:
 
 build: deps
 	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
 	./$(BUILD)/bin/quadix
@@ -32,13 +32,13 @@ install: build
 test: deps
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
-	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
 	    -DGRIDWELL_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) -- --no-print-directory
 	@for b in $(BENCH_BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 # The card artwork as the game ships it: every face and back on one sheet.
