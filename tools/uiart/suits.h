@@ -1,5 +1,6 @@
 // Suit signs as vector outlines, so they stay crisp at every size without
-// depending on which fonts the machine has.
+// depending on which fonts the machine has. They are the deck's own outlines,
+// so a sign in a window picture looks like the one on the cards.
 #pragma once
 
 #include <QPainterPath>
@@ -9,7 +10,7 @@ namespace gridwell {
 
 enum class Suit { Clubs, Diamonds, Hearts, Spades };
 
-// The outline of a suit sign fitted into box (the sign keeps the box's size;
+// The outline of a suit sign fitted into box (the sign takes the box's size;
 // callers pass a box of a sensible aspect, about 1 : 1.05).
 QPainterPath SuitPath(Suit suit, const QRectF& box);
 
