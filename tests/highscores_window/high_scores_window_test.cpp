@@ -14,27 +14,18 @@
 #include "platform/window/events.h"
 #include "storage/window/frm_high_scores.h"
 #include "tests/profile/temp_folder.h"
+#include "tests/storage/high_score_bytes.h"
 #include "tests/window/application.h"
 
 namespace gridwell {
 namespace {
 
 using testing_support::ReadFile;
+using testing_support::Record;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 constexpr int32_t kGame = 482;
-
-std::string Record(int16_t place, std::string name, int16_t score) {
-    name.resize(kPlayerNameLength, ' ');
-    std::string bytes;
-    bytes += static_cast<char>(place & 0xFF);
-    bytes += static_cast<char>((place >> 8) & 0xFF);
-    bytes += name;
-    bytes += static_cast<char>(score & 0xFF);
-    bytes += static_cast<char>((score >> 8) & 0xFF);
-    return bytes;
-}
 
 std::string ProgramFolder() {
     const char* folder = std::getenv("GRIDWELL_BIN_DIR");
