@@ -7,15 +7,6 @@
 #include "ui/frm_quadix.h"
 
 namespace gridwell {
-namespace {
-
-void RepaintArea(win::Form& window, const QRect& area) {
-    win::RepaintRect(window, area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height());
-}
-
-}  // namespace
-
 void frmQuadix::OnMoveList() {
     const GameState& state = program_.State;
     if (state.CardIndex == 0) {
@@ -44,7 +35,7 @@ void frmQuadix::OnShowStarterCard() {
     if (on) {
         DrawStarterPreview(*this);
     } else {
-        RepaintArea(*this, kStarterPreview);
+        Client().RepaintRect(kStarterPreview);
     }
 }
 
@@ -55,7 +46,7 @@ void frmQuadix::OnPreviewNextCard() {
     if (!on) {
         if (gameOver) {
             // The turned starter lies on the deck: a plain back would hide it.
-            RepaintArea(*this, QRect(kStarterX, kStarterY, kCardWidth, kPreviewCardHeight));
+            Client().RepaintRect(QRect(kStarterX, kStarterY, kCardWidth, kPreviewCardHeight));
         } else {
             program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, kDeckBack, kBackMode,
                                         kTableColour);

@@ -18,12 +18,6 @@ namespace {
 
 // Where FinishGame has parts of the window repainted at once.
 constexpr QRect kThinkingSpot(410, 40, 120, 120);
-constexpr QRect kStarterPreviewSpot(576, 300, 50, 66);
-
-void RepaintAt(win::Form& window, const QRect& area) {
-    win::RepaintRect(window, area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height());
-}
 
 int TagValue(const win::PictureBox& box) {
     return std::stoi(box.Tag);
@@ -73,15 +67,16 @@ void frmQuadix::FinishGame() {
     imgDrag->SetEnabled(false);
     program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, state.DeckOrder[kSquares], kFaceMode,
                                 kTableColour);
-    RepaintAt(*this, QRect(SquareLeft[0], SquareTop[0], cmdGrid(0).Width(), cmdGrid(0).Height()));
+    Client().RepaintRect(
+        QRect(SquareLeft[0], SquareTop[0], cmdGrid(0).Width(), cmdGrid(0).Height()));
     // The sixteenth card would otherwise stay drawn where the card in hand
     // lies, though no card is in hand any more.
-    RepaintAt(*this, QRect(kHandCardX, kHandCardY, kCardWidth, kCardHeight));
+    Client().RepaintRect(QRect(kHandCardX, kHandCardY, kCardWidth, kCardHeight));
     if (mnuOptionsShowComputerThinking->Checked()) {
-        RepaintAt(*this, kThinkingSpot);
+        Client().RepaintRect(kThinkingSpot);
     }
     if (mnuCheatsShowStarter->Checked()) {
-        RepaintAt(*this, kStarterPreviewSpot);
+        Client().RepaintRect(kStarterPreview);
     }
     mnuUndo->SetEnabled(false);
     state.TurnStarter();
