@@ -15,7 +15,10 @@
 
 namespace gridwell {
 
-class HandTally {
+// Aligned to eight bytes so that the scoring library's word-wide reads and
+// writes of a tally never straddle a cache line (the search makes eighty of
+// them a trial).
+class alignas(8) HandTally {
   public:
     static constexpr int kLength = 18;
 

@@ -12,14 +12,21 @@
 
 namespace gridwell::tallyx {
 
-// By rank 1..13; entries 0, 14 and 15 stand for no rank.
+// Entries 0, 14 and 15 stand for no rank: one of them lifts the sum of five
+// weights to kNoRank or beyond, where no table entry is.
+inline constexpr uint32_t kNoRank = 1u << 20;
+
+// By rank 1..13.
 inline constexpr std::array<uint32_t, 16> kRankWeights = {
-    0, 0, 1, 5, 22, 94, 312, 992, 2422, 5624, 12522, 19998, 43258, 79415, 0, 0};
+    kNoRank, 0, 1, 5, 22, 94, 312, 992, 2422, 5624, 12522, 19998, 43258, 79415, kNoRank, kNoRank};
 
 // One above the largest sum of five weights a hand can reach (four kings and
 // a queen).
 inline constexpr uint32_t kRankKeyCount = 4 * kRankWeights[13] + kRankWeights[12] + 1;
+static_assert(kRankKeyCount <= kNoRank);
 
+// Five ranks 0..15 (the caller masks or checks the rest); kRankKeyCount or
+// more when one of them is not a rank.
 constexpr uint32_t RankKey(const int16_t* ranks) {
     return kRankWeights[ranks[0] & 15] + kRankWeights[ranks[1] & 15] + kRankWeights[ranks[2] & 15] +
            kRankWeights[ranks[3] & 15] + kRankWeights[ranks[4] & 15];
