@@ -23,50 +23,58 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
 std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     random_.ReseedFromClock();
     ShuffleSearchOrder();
-    int16_t total = 0;
     for (GridPosition square : SearchOrder) {
         if (!running.load(std::memory_order_relaxed)) {
             return std::nullopt;
         }
-        total = PlaceEngineCard(square);
+        PlaceAndCount(square);
     }
-    return total;
-}
-
-void Engine::CountCard(HandTally& rowTally, HandTally& columnTally, gridwell::Rank rank,
-                       SuitCode suit) {
-    // Each call gets a variable of its own: the library is handed its address.
-    int16_t value = rank;
-    functions_.IncrementCount(rowTally.Data(), &value);
-    value = rank;
-    functions_.IncrementCount(columnTally.Data(), &value);
-    value = suit;
-    functions_.IncrementCount(rowTally.Data(), &value);
-    value = suit;
-    functions_.IncrementCount(columnTally.Data(), &value);
+    return CompleteTrial();
 }
 
 int16_t Engine::PlaceEngineCard(GridPosition square) {
-    const CardCode card = EngineDeck[EngineCardIndex];
-    EngineBoard[square] = card;
+    PlaceAndCount(square);
+    return EngineCardIndex == kSquares ? CompleteTrial() : 0;
+}
+
+// Always inlined: in PlayTrial's loop the compiler then keeps what the loop
+// needs in registers across the library calls, which is a tenth of a trial.
+[[gnu::always_inline]] inline void Engine::PlaceAndCount(GridPosition square) {
+    // Everything is recorded before the library is called, so nothing has to
+    // be read back from this object afterwards.
+    const int16_t cardIndex = EngineCardIndex;
+    const CardCode card = EngineDeck[cardIndex];
     const SquareInfo where = tables_.squareTable[square];
     const CardInfo what = tables_.cardTable[card];
     const HandCard handCard{what.rank, SuitGlyphOf(what.suitCode)};
 
-    RowCardCount[where.row] += 1;
-    RowHandCards[where.row][RowCardCount[where.row]] = handCard;
-    ColumnCardCount[where.column] += 1;
-    ColumnHandCards[where.column][ColumnCardCount[where.column]] = handCard;
+    EngineBoard[square] = card;
+    const int16_t rowSlot = ++RowCardCount[where.row];
+    RowHandCards[where.row][rowSlot] = handCard;
+    const int16_t columnSlot = ++ColumnCardCount[where.column];
+    ColumnHandCards[where.column][columnSlot] = handCard;
+    const int16_t move = ++MoveCount;
+    EngineMoves[move] = {where.row, where.column, square, card, what.rank, what.suitCode};
+    EngineCardIndex = static_cast<int16_t>(cardIndex + 1);
 
-    MoveCount += 1;
-    EngineMoves[MoveCount] = {where.row, where.column, square, card, what.rank, what.suitCode};
-    CountCard(RowTally[where.row], ColumnTally[where.column], what.rank, what.suitCode);
+    CountCard(RowTally[where.row].Data(), ColumnTally[where.column].Data(), what.rank,
+              what.suitCode);
+}
 
-    EngineCardIndex += 1;
-    if (EngineCardIndex != kSquares) {
-        return 0;
-    }
-    return CompleteTrial();
+[[gnu::always_inline]] inline void Engine::CountCard(char* rowTally, char* columnTally,
+                                                     gridwell::Rank rank, SuitCode suit) {
+    // Each call gets a variable of its own: the library is handed its address.
+    // The function is read once: through the tallies the library could reach
+    // this object, so a member would be read again after every call.
+    const IncrementCountFunction increment = functions_.IncrementCount;
+    int16_t value = rank;
+    increment(rowTally, &value);
+    value = rank;
+    increment(columnTally, &value);
+    value = suit;
+    increment(rowTally, &value);
+    value = suit;
+    increment(columnTally, &value);
 }
 
 int16_t Engine::CompleteTrial() {
@@ -78,14 +86,17 @@ int16_t Engine::CompleteTrial() {
     for (int16_t i = 1; i <= kHands; ++i) {
         RowHandCards[i][kHandSlots] = starterCard;
         ColumnHandCards[i][kHandSlots] = starterCard;
-        CountCard(RowTally[i], ColumnTally[i], StarterRank, StarterSuit);
+        CountCard(RowTally[i].Data(), ColumnTally[i].Data(), StarterRank, StarterSuit);
     }
 
+    // Found through the deal, not the board: where the jack lies changes from
+    // trial to trial, but its place in the deck does not, so this loop's
+    // branches are the same every trial.
     const CardCode jack = NobsJackOf(StarterSuit);
-    for (GridPosition p = 0; p < kSquares; ++p) {
-        if (EngineBoard[p] == jack) {
-            NobsColumn = tables_.squareTable[p].column;
-            NobsRow = tables_.squareTable[p].row;
+    for (int k = 0; k < kSquares; ++k) {
+        if (EngineDeck[k] == jack) {
+            NobsRow = EngineMoves[k + 1].Row;
+            NobsColumn = EngineMoves[k + 1].Column;
         }
     }
 
@@ -110,16 +121,14 @@ int16_t Engine::ScoreEngineHand(HandKind kind, int16_t index) {
     HandTally tally = row ? RowTally[index] : ColumnTally[index];
     int16_t starterSuit = StarterSuit;
     int16_t points = functions_.GetPreNibsTotal(ranks.data(), tally.Data(), &starterSuit);
-    if (NobsRow != 0 && index == (row ? NobsRow : NobsColumn)) {
-        points = static_cast<int16_t>(points + 1);
-    }
-    return points;
+    // Nobs squares are 0 when the jack is not on the board: no hand has index 0.
+    return static_cast<int16_t>(points + (index == (row ? NobsRow : NobsColumn) ? 1 : 0));
 }
 
 void Engine::ShuffleSearchOrder() {
     for (int pass = 0; pass < 2; ++pass) {
         for (int j = 0; j < kSquares; ++j) {
-            const auto r = static_cast<int>(random_.Draw() * 16.0f);
+            const int r = random_.DrawSquare();
             std::swap(SearchOrder[j], SearchOrder[r]);
         }
     }

@@ -90,7 +90,9 @@ class Engine : public EngineTrial {
     Random& Generator() { return random_; }
 
   private:
-    void CountCard(HandTally& rowTally, HandTally& columnTally, gridwell::Rank rank, SuitCode suit);
+    // PlaceEngineCard without the starter: records the card and counts it.
+    void PlaceAndCount(GridPosition square);
+    void CountCard(char* rowTally, char* columnTally, gridwell::Rank rank, SuitCode suit);
     int16_t CompleteTrial();
 
     TallyxFunctions functions_;

@@ -12,7 +12,7 @@
 namespace gridwell {
 
 class Random {
-public:
+  public:
     // Nanoseconds from some clock; injected so that tests and benchmarks can
     // make clock reseeding repeatable.
     using ClockSource = uint64_t (*)();
@@ -34,14 +34,25 @@ public:
         return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f);
     }
 
+    // Exactly static_cast<int>(Draw() * 16.0f), 0..15, without the round trip
+    // through floating point: Draw's 24 bits times 16 truncate to their top
+    // four, and Mix's last step leaves the top bits as they were.
+    int DrawSquare() {
+        state_ += kGoldenGamma;
+        return static_cast<int>(MixFirstSteps(state_) >> 60);
+    }
+
     static uint64_t SystemClockNanoseconds();
 
-private:
+  private:
     static constexpr uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
 
-    static constexpr uint64_t Mix(uint64_t z) {
+    static constexpr uint64_t MixFirstSteps(uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    }
+    static constexpr uint64_t Mix(uint64_t z) {
+        z = MixFirstSteps(z);
         return z ^ (z >> 31);
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "game/deal.h"
@@ -24,8 +25,8 @@ const PinnedDeal kPinnedDeals[] = {
     {2, {15, 48, 24, 16, 30, 40, 8,  9,  20, 27, 45, 12, 11, 6,  10, 17, 32, 3,
          23, 46, 33, 26, 51, 28, 4,  39, 25, 41, 43, 29, 50, 18, 42, 21, 34, 31,
          2,  38, 13, 49, 5,  36, 37, 0,  44, 47, 7,  22, 19, 1,  14, 35}},
-    {482, {13, 29, 42, 26, 22, 30, 33, 7,  49, 21, 38, 0,  16, 48, 17, 24, 5,  1,
-           51, 34, 11, 23, 18, 3,  47, 37, 2,  15, 6,  20, 39, 12, 35, 14, 4,  45,
+    {482, {13, 29, 42, 26, 22, 30, 33, 7,  49, 21, 38, 0,  16, 48, 17, 24, 5, 1,
+           51, 34, 11, 23, 18, 3,  47, 37, 2,  15, 6,  20, 39, 12, 35, 14, 4, 45,
            41, 27, 40, 43, 36, 28, 32, 50, 44, 19, 46, 31, 25, 10, 8,  9}},
     {500000, {6,  1,  9,  29, 10, 46, 21, 26, 4,  38, 22, 33, 27, 47, 50, 19, 16, 43,
               5,  49, 51, 18, 24, 48, 41, 12, 25, 31, 15, 17, 20, 13, 40, 28, 23, 11,
@@ -35,7 +36,9 @@ const PinnedDeal kPinnedDeals[] = {
               47, 20, 45, 42, 40, 33, 9,  28, 10, 22, 27, 37, 38, 48, 15, 35}},
 };
 
-void PrintTo(const PinnedDeal& deal, std::ostream* os) { *os << "game " << deal.gameNumber; }
+void PrintTo(const PinnedDeal& deal, std::ostream* os) {
+    *os << "game " << deal.gameNumber;
+}
 
 class PinnedDealTest : public ::testing::TestWithParam<PinnedDeal> {};
 
@@ -53,7 +56,9 @@ TEST_P(PinnedDealTest, ChosenNumberGivesThePinnedDeck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameNumbers, PinnedDealTest, ::testing::ValuesIn(kPinnedDeals),
-                         [](const auto& info) { return "Game" + std::to_string(info.param.gameNumber); });
+                         [](const auto& info) {
+                             return "Game" + std::to_string(info.param.gameNumber);
+                         });
 
 TEST(Deal, EveryDealIsAPermutationWhoseLastCardIsTheOneNeverDrawn) {
     Random random;
@@ -96,7 +101,9 @@ TEST(Deal, GameNumberFromDrawCoversTheEnds) {
 
 // A clock that never moves: reseeding must still give a new stream each call,
 // because the search reseeds before every trial, thousands of times a second.
-uint64_t FrozenClock() { return 42; }
+uint64_t FrozenClock() {
+    return 42;
+}
 
 TEST(Random, ClockReseedsDifferEvenWithinOneTick) {
     Random random(&FrozenClock);
@@ -122,6 +129,22 @@ TEST(Random, NegativeSeedFixesTheStreamAndDrawsStayBelowOne) {
         highest = std::max(highest, x);
     }
     EXPECT_GT(highest, 0.999f);
+}
+
+// The search draws its squares with DrawSquare; it must stay the square the
+// floating-point formula names, or the shuffle quietly changes.
+TEST(Random, DrawSquareIsTheIntegerPartOfSixteenDraws) {
+    Random a;
+    Random b;
+    a.Reseed(-482);
+    b.Reseed(-482);
+    std::array<int, 16> seen{};
+    for (int i = 0; i < 100000; ++i) {
+        const int square = a.DrawSquare();
+        ASSERT_EQ(square, static_cast<int>(b.Draw() * 16.0f));
+        ++seen[square];
+    }
+    EXPECT_GT(*std::min_element(seen.begin(), seen.end()), 5000);
 }
 
 }  // namespace
