@@ -20,25 +20,9 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
     ResetSearchOrder();
 }
 
-std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
-    random_.ReseedFromClock();
-    ShuffleSearchOrder();
-    for (GridPosition square : SearchOrder) {
-        if (!running.load(std::memory_order_relaxed)) {
-            return std::nullopt;
-        }
-        PlaceAndCount(square);
-    }
-    return CompleteTrial();
-}
-
-int16_t Engine::PlaceEngineCard(GridPosition square) {
-    PlaceAndCount(square);
-    return EngineCardIndex == kSquares ? CompleteTrial() : 0;
-}
-
-// Always inlined: in PlayTrial's loop the compiler then keeps what the loop
-// needs in registers across the library calls, which is a tenth of a trial.
+// Always inlined, with CountCard: in PlayTrial's loop the compiler then keeps
+// what the loop needs in registers across the library calls (about a
+// twentieth of a trial).
 [[gnu::always_inline]] inline void Engine::PlaceAndCount(GridPosition square) {
     // Everything is recorded before the library is called, so nothing has to
     // be read back from this object afterwards.
@@ -63,9 +47,10 @@ int16_t Engine::PlaceEngineCard(GridPosition square) {
 
 [[gnu::always_inline]] inline void Engine::CountCard(char* rowTally, char* columnTally,
                                                      gridwell::Rank rank, SuitCode suit) {
-    // Each call gets a variable of its own: the library is handed its address.
-    // The function is read once: through the tallies the library could reach
-    // this object, so a member would be read again after every call.
+    // The library is handed the address of a variable set afresh before each
+    // call, never of the engine's own fields. The function is read once:
+    // through the tallies the library could reach this object, so a member
+    // would be read again after every call.
     const IncrementCountFunction increment = functions_.IncrementCount;
     int16_t value = rank;
     increment(rowTally, &value);
@@ -75,6 +60,23 @@ int16_t Engine::PlaceEngineCard(GridPosition square) {
     increment(rowTally, &value);
     value = suit;
     increment(columnTally, &value);
+}
+
+std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
+    random_.ReseedFromClock();
+    ShuffleSearchOrder();
+    for (GridPosition square : SearchOrder) {
+        if (!running.load(std::memory_order_relaxed)) {
+            return std::nullopt;
+        }
+        PlaceAndCount(square);
+    }
+    return CompleteTrial();
+}
+
+int16_t Engine::PlaceEngineCard(GridPosition square) {
+    PlaceAndCount(square);
+    return EngineCardIndex == kSquares ? CompleteTrial() : 0;
 }
 
 int16_t Engine::CompleteTrial() {
