@@ -79,6 +79,24 @@ int16_t Engine::PlaceEngineCard(GridPosition square) {
     return EngineCardIndex == kSquares ? CompleteTrial() : 0;
 }
 
+int16_t Engine::ScoreEngineHand(HandKind kind, int16_t index) {
+    return CountHand(kind == HandKind::Row, index);
+}
+
+// Always inlined into CompleteTrial, like the placements into PlayTrial.
+[[gnu::always_inline]] inline int16_t Engine::CountHand(bool row, int16_t index) {
+    const HandCardSlots& cards = row ? RowHandCards[index] : ColumnHandCards[index];
+    std::array<int16_t, kHandSlots> ranks = {cards[1].Rank, cards[2].Rank, cards[3].Rank,
+                                             cards[4].Rank, cards[5].Rank};
+    // The library may write into what it is given; the hand's own tally is
+    // never exposed to that.
+    HandTally tally = row ? RowTally[index] : ColumnTally[index];
+    int16_t starterSuit = StarterSuit;
+    int16_t points = functions_.GetPreNibsTotal(ranks.data(), tally.Data(), &starterSuit);
+    // Nobs squares are 0 when the jack is not on the board: no hand has index 0.
+    return static_cast<int16_t>(points + (index == (row ? NobsRow : NobsColumn) ? 1 : 0));
+}
+
 int16_t Engine::CompleteTrial() {
     const CardCode starter = EngineDeck[kSquares];
     EngineBoard[kHandSquare] = starter;
@@ -104,27 +122,13 @@ int16_t Engine::CompleteTrial() {
 
     int total = 0;
     for (int16_t i = 1; i <= kHands; ++i) {
-        total += ScoreEngineHand(HandKind::Row, i);
-        total += ScoreEngineHand(HandKind::Column, i);
+        total += CountHand(true, i);
+        total += CountHand(false, i);
     }
     if (StarterRank == kJack) {
         total += kJackStarterPoints;
     }
     return static_cast<int16_t>(total);
-}
-
-int16_t Engine::ScoreEngineHand(HandKind kind, int16_t index) {
-    const bool row = kind == HandKind::Row;
-    const HandCardSlots& cards = row ? RowHandCards[index] : ColumnHandCards[index];
-    std::array<int16_t, kHandSlots> ranks = {cards[1].Rank, cards[2].Rank, cards[3].Rank,
-                                             cards[4].Rank, cards[5].Rank};
-    // The library may write into what it is given; the hand's own tally is
-    // never exposed to that.
-    HandTally tally = row ? RowTally[index] : ColumnTally[index];
-    int16_t starterSuit = StarterSuit;
-    int16_t points = functions_.GetPreNibsTotal(ranks.data(), tally.Data(), &starterSuit);
-    // Nobs squares are 0 when the jack is not on the board: no hand has index 0.
-    return static_cast<int16_t>(points + (index == (row ? NobsRow : NobsColumn) ? 1 : 0));
 }
 
 void Engine::ShuffleSearchOrder() {

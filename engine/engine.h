@@ -92,6 +92,8 @@ class Engine : public EngineTrial {
   private:
     // PlaceEngineCard without the starter: records the card and counts it.
     void PlaceAndCount(GridPosition square);
+    // ScoreEngineHand for a row (true) or a column.
+    int16_t CountHand(bool row, int16_t index);
     void CountCard(char* rowTally, char* columnTally, gridwell::Rank rank, SuitCode suit);
     int16_t CompleteTrial();
 
