@@ -5,14 +5,12 @@
 // cheats-previews.png (the main window with both previews on).
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
-#include <QEventLoop>
-#include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/window/form.h"
+#include "tests/screenshots.h"
 #include "ui/frm_move_list.h"
 #include "ui/frm_peek.h"
 #include "ui/frm_quadix.h"
@@ -22,26 +20,10 @@
 namespace gridwell {
 namespace {
 
-void Settle(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The screen around the main window, so that windows over it show too.
 bool SaveAround(QWidget& window, const QString& path) {
-    Settle(400);
-    QScreen* screen = window.screen();
-    const QRect frame = window.frameGeometry().adjusted(-10, -10, 10, 10);
-    QPixmap shot = screen != nullptr
-                       ? screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                       : QPixmap();
-    if (shot.isNull()) {
-        shot = window.grab();
-    }
-    const bool saved = shot.save(path, "PNG");
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    shots::Settle(400);
+    return shots::SaveAround(window, 10, path);
 }
 
 }  // namespace
@@ -54,24 +36,20 @@ int main(int argc, char** argv) {
     const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
 
     Program program;
-    program.AppFolder =
-        AsAppFolder(QCoreApplication::applicationDirPath().toStdString() + "/../bin");
-    if (const char* bin = std::getenv("GRIDWELL_BIN_DIR")) {
-        program.AppFolder = AsAppFolder(bin);
-    }
+    program.AppFolder = AsAppFolder(shots::ProgramFolder());
     program.EndProgram = [] {};
     frmQuadix window(program);
     if (!LoadMainWindow(window, {game, false})) {
         return 1;
     }
-    Settle(500);
+    shots::Settle(500);
     for (int p = 0; p < 12; ++p) {
         window.PlaceNextCard(static_cast<GridPosition>(p));
     }
 
     bool saved = true;
     QTimer::singleShot(0, [&] {
-        Settle(300);
+        shots::Settle(300);
         saved = SaveAround(window, folder + "/cheats-movelist.png") && saved;
         if (win::Form* list = win::FindForm(kMoveListFormName)) {
             list->Unload();
@@ -82,7 +60,7 @@ int main(int argc, char** argv) {
     window.OnShowRemainingCards();
     saved = SaveAround(window, folder + "/cheats-remaining.png") && saved;
     window.activateWindow();
-    Settle(300);
+    shots::Settle(300);
 
     window.OnShowStarterCard();
     window.OnPreviewNextCard();

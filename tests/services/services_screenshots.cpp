@@ -6,56 +6,32 @@
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/window/form.h"
+#include "tests/screenshots.h"
 #include "ui/about_box.h"
 #include "ui/frm_quadix.h"
 #include "ui/frm_splash.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
-namespace gridwell {
-namespace {
-
-void Settle(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool Save(const QPixmap& shot, const QString& path) {
-    const bool saved = !shot.isNull() && shot.save(path, "PNG");
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
-bool SaveWindow(QWidget& window, const QString& path) {
-    QScreen* screen = window.screen();
-    QPixmap shot = screen != nullptr ? screen->grabWindow(window.winId()) : QPixmap();
-    return Save(shot.isNull() ? window.grab() : shot, path);
-}
-
-}  // namespace
-}  // namespace gridwell
-
 int main(int argc, char** argv) {
     using namespace gridwell;
+    using shots::Save;
+    using shots::SaveWindow;
+    using shots::Settle;
     // The preferences of this run stay out of the user's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
-    const char* bin = std::getenv("GRIDWELL_BIN_DIR");
-    const std::string programFolder =
-        bin != nullptr ? bin : QCoreApplication::applicationDirPath().toStdString() + "/../bin";
+    const std::string programFolder = shots::ProgramFolder();
 
     Program program;
     program.EndProgram = [] {};

@@ -5,18 +5,17 @@
 // quadix-heels.png (a game whose starter is a jack, with its note).
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
-#include <QEventLoop>
-#include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 
 #include "game/deal.h"
 #include "scoring/display/board_painting.h"
 #include "scoring/hand_scorer.h"
+#include "tests/screenshots.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
@@ -24,22 +23,9 @@
 namespace gridwell {
 namespace {
 
-void Settle(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool Save(QWidget& window, const QString& path) {
-    Settle(300);
-    QScreen* screen = window.screen();
-    QPixmap shot = screen != nullptr ? screen->grabWindow(window.winId()) : QPixmap();
-    if (shot.isNull()) {
-        shot = window.grab();
-    }
-    const bool saved = shot.save(path, "PNG");
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    shots::Settle(300);
+    return shots::SaveWindow(window, path);
 }
 
 int Total(const GameState& state) {
@@ -85,11 +71,7 @@ int main(int argc, char** argv) {
     const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
 
     Program program;
-    program.AppFolder =
-        AsAppFolder(QCoreApplication::applicationDirPath().toStdString() + "/../bin");
-    if (const char* bin = std::getenv("GRIDWELL_BIN_DIR")) {
-        program.AppFolder = AsAppFolder(bin);
-    }
+    program.AppFolder = AsAppFolder(shots::ProgramFolder());
     // Each window is shut down in turn; the program goes on to the next.
     program.EndProgram = [] {};
     {
@@ -99,7 +81,7 @@ int main(int argc, char** argv) {
         }
         const auto [mine, myTotal] = BestOf(program.State, 4000, 7);
         // The computer searches meanwhile, at the strength of the preferences.
-        Settle(1500);
+        shots::Settle(1500);
 
         for (int k = 1; k <= 7; ++k) {
             window.PlaceNextCard(mine[k]);
@@ -127,7 +109,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Solution mine = BestOf(program.State, 4000, 5).first;
-        Settle(1500);
+        shots::Settle(1500);
         for (int k = 1; k <= kMoves; ++k) {
             window.PlaceNextCard(mine[k]);
         }
