@@ -13,11 +13,11 @@ function(gridwell_runtime_library target file_name)
     target_compile_options(${target} PRIVATE -fno-gnu-unique)
 endfunction()
 
-# gridwell_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
-# A GoogleTest executable whose tests ctest runs one by one. Window tests (QT)
-# run on the offscreen platform so that no display is needed.
+# gridwell_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# A GoogleTest executable whose tests ctest runs one by one. Every test runs on
+# the offscreen platform, so window tests need no display.
 function(gridwell_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -30,7 +30,10 @@ function(gridwell_test name)
     # property, so the variables are handed over by running each test (and its
     # discovery) through `cmake -E env` instead.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
+    # NO_PRETTY_VALUES: a parameter's printed value (raw bytes for a struct)
+    # would otherwise become part of the test's name.
     gtest_discover_tests(${name}
+        NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600)

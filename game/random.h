@@ -28,7 +28,6 @@ class Random {
     void ReseedFromClock();
 
     // The next value of the stream: a single-precision number in [0, 1).
-    // Inline: the computer's search draws 32 per trial, millions a second.
     float Draw() {
         // 24 bits fill a float's mantissa exactly, so the value is never 1.
         return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f);
@@ -36,7 +35,8 @@ class Random {
 
     // Exactly static_cast<int>(Draw() * 16.0f), 0..15, without the round trip
     // through floating point: Draw's 24 bits times 16 truncate to their top
-    // four, and Mix's last step leaves the top bits as they were.
+    // four, and Mix's last step leaves the top bits as they were. Inline: the
+    // computer's search draws 32 per trial, millions a second.
     int DrawSquare() {
         state_ += kGoldenGamma;
         return static_cast<int>(MixFirstSteps(state_) >> 60);
