@@ -33,10 +33,15 @@ void GameState::ResetGame(bool newDeal) {
 
 void GameState::RecordPlacement(int16_t row, int16_t column, gridwell::Rank rank,
                                 SuitCode suitCode) {
-    RowTally[row].AddToCount(rank, 1);
-    ColumnTally[column].AddToCount(rank, 1);
-    RowTally[row].AddToCount(suitCode, 1);
-    ColumnTally[column].AddToCount(suitCode, 1);
+    ChangeTallies(row, column, rank, suitCode, 1);
+}
+
+void GameState::ChangeTallies(int16_t row, int16_t column, gridwell::Rank rank, SuitCode suitCode,
+                              int delta) {
+    RowTally[row].AddToCount(rank, delta);
+    ColumnTally[column].AddToCount(rank, delta);
+    RowTally[row].AddToCount(suitCode, delta);
+    ColumnTally[column].AddToCount(suitCode, delta);
 }
 
 bool GameState::PlaceCard(GridPosition position) {
@@ -68,10 +73,8 @@ void GameState::TurnStarter() {
     for (int hand = 1; hand <= kHands; ++hand) {
         RowHandCards[hand][kHandSlots] = starter;
         ColumnHandCards[hand][kHandSlots] = starter;
-        RowTally[hand].AddToCount(StarterRank, 1);
-        ColumnTally[hand].AddToCount(StarterRank, 1);
-        RowTally[hand].AddToCount(StarterSuit, 1);
-        ColumnTally[hand].AddToCount(StarterSuit, 1);
+        RecordPlacement(static_cast<int16_t>(hand), static_cast<int16_t>(hand), StarterRank,
+                        StarterSuit);
     }
     const CardCode jack = NobsJackOf(StarterSuit);
     for (GridPosition p = 0; p < kSquares; ++p) {
@@ -92,10 +95,7 @@ MoveRecord GameState::TakeBackLastCard() {
     const MoveRecord m = MoveLog[MoveCount];
     CardIndex -= 1;
     Board[kHandSquare] = m.Card;
-    RowTally[m.Row].AddToCount(m.Rank, -1);
-    ColumnTally[m.Column].AddToCount(m.Rank, -1);
-    RowTally[m.Row].AddToCount(m.Suit, -1);
-    ColumnTally[m.Column].AddToCount(m.Suit, -1);
+    ChangeTallies(m.Row, m.Column, m.Rank, m.Suit, -1);
     RowCardCount[RowOf(m.Position)] -= 1;
     ColumnCardCount[ColumnOf(m.Position)] -= 1;
     MoveCount -= 1;

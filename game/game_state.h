@@ -106,6 +106,12 @@ struct GameState : DealState {
     // entries keep the card until overwritten. Precondition: MoveCount >= 1
     // and CardIndex < 16.
     MoveRecord TakeBackLastCard();
+
+  private:
+    // Adds delta (+1 or -1) to the rank and suit counts of the row and the
+    // column, in the order the tallies are always changed in.
+    void ChangeTallies(int16_t row, int16_t column, gridwell::Rank rank, SuitCode suitCode,
+                       int delta);
 };
 
 }  // namespace gridwell
