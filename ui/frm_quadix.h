@@ -114,6 +114,8 @@ class frmQuadix final : public win::Form, public BoardWindow {
     void StartGame(GameKind kind, int32_t chosenGameNumber = 0);
     // "Gridwell - [Game #482]" with ChosenGameNumber.
     void UpdateTitle();
+    // Draws the card in hand (the deal's next card) at its place.
+    void DrawCardInHand();
 
     // What start-up, the game flow and shutdown ask of the other parts of the
     // game: the help file, the preferences and the history menu, the
@@ -190,7 +192,6 @@ class frmQuadix final : public win::Form, public BoardWindow {
     void RouteMenuCommands();
     // The right button's shortcut for Undo, wherever it is pressed.
     void UndoOnRightButton(const win::MouseArgs& args);
-    void DrawCardInHand();
     std::string ProgramFile(const char* name) const { return program_.AppFolder + name; }
 
     Program& program_;

@@ -5,11 +5,9 @@
 
 #include "engine/change_priority.h"
 #include "engine/tallyx_library.h"
-#include "game/deal.h"
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
-#include "scoring/display/board_painting.h"
 
 namespace gridwell {
 namespace {
@@ -28,17 +26,6 @@ void LoadLibraries(Program& program) {
         throw StartUpFailure(LibraryLoadFailureMessage(kDeckpixFileName));
     }
     program.Deckpix.ckCardInit();
-}
-
-void ClearGame(Program& program) {
-    GameState& state = program.State;
-    state.Board.fill(0);
-    state.StarterSuit = 0;
-    state.StarterRank = 0;
-    state.NobsColumn = 0;
-    state.NobsRow = 0;
-    ResetHighScoreState(program.HighScores);
-    state.ResetTallies();
 }
 
 void DressScoreBoxes(frmQuadix& window) {
@@ -68,13 +55,12 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     LoadLibraries(program);
     window.SetHelpFile();
     window.FirstActivationDone = false;
-    // The search built its own lookup tables when it was made.
-    ClearGame(program);
-    // The window keeps its designed client size; the frame is the system's.
+    // The search built its own lookup tables when it was made. The window
+    // keeps its designed client size; the frame is the system's.
     DressScoreBoxes(window);
     state.GameNumberChosen = options.GameNumber != 0;
     state.ChosenGameNumber = options.GameNumber;
-    DealCards(state, state.Random);
+    state.ResetGame(true);
     HideScoreBoxes(window);
     window.mnuUndo->SetEnabled(false);
     window.LoadPreferences();
@@ -82,8 +68,7 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     window.Show();
     window.BuildGrid();
     state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
-    program.Deckpix.ckCardDraw(window.hDC(), kHandCardX, kHandCardY, state.Board[kHandSquare],
-                               kFaceMode, kTableColour);
+    window.DrawCardInHand();
     window.SetDefaultButton(window.cmdDefault);
     window.UpdateTitle();
     window.AddGameToHistory();
