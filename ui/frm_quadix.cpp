@@ -19,7 +19,7 @@ win::FormDesign QuadixDesign() {
     design.MinButton = true;
     design.MaxButton = false;
     design.ClientSize = QSize(kQuadixClientWidth, kQuadixClientHeight);
-    design.BackColor = kTableBackColour;
+    design.BackColor = kTableColour;
     design.Position = win::StartUpPosition::CenterScreen;
     return design;
 }
@@ -111,7 +111,7 @@ void frmQuadix::DesignScoreBoxes() {
     lblGameHelp->Move(8, 404, 291, 29);
     lblGameHelp->SetCaption(kGameHelpText);
     lblGameHelp->SetAlignment(win::TextAlignment::Center);
-    lblGameHelp->SetBackColor(kTableBackColour);
+    lblGameHelp->SetBackColor(kTableColour);
     lblGameHelp->SetFont(DesignFont("MS Serif", 9.75, true));
     lblGameHelp->SetVisible(false);
 }

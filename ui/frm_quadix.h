@@ -33,8 +33,6 @@ namespace gridwell {
 // The client area: the designed layout plus a margin below the column boxes.
 inline constexpr int kQuadixClientWidth = 635;
 inline constexpr int kQuadixClientHeight = 436;
-// The table colour as red, green, blue: 0, 128, 128.
-inline constexpr uint32_t kTableBackColour = win::RgbColour(0, 128, 128);
 inline constexpr uint32_t kPaleYellow = win::RgbColour(255, 255, 224);
 inline constexpr const char* kProductName = "Gridwell";
 

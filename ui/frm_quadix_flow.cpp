@@ -80,14 +80,7 @@ void frmQuadix::FinishGame() {
     }
     mnuUndo->SetEnabled(false);
     state.TurnStarter();
-    for (int16_t hand = 1; hand <= kHands; ++hand) {
-        for (HandKind kind : {HandKind::Row, HandKind::Column}) {
-            win::PictureBox& box = kind == HandKind::Row ? pctRow(hand - 1) : pctCol(hand - 1);
-            const std::string text = ScoreText(ScoreHand(state, kind, hand));
-            DrawBoxText(box, text);
-            box.Tag = text;
-        }
-    }
+    ShowHandScores(*this);
     pctScoreHelp->SetVisible(true);
     lblGameHelp->SetVisible(false);
     int total = 0;

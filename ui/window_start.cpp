@@ -8,6 +8,7 @@
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
+#include "ui/frm_splash.h"
 
 namespace gridwell {
 namespace {
@@ -49,7 +50,7 @@ void HideScoreBoxes(frmQuadix& window) {
 void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     Program& program = window.Owner();
     GameState& state = program.State;
-    if (win::Form* splash = win::FindForm("frmSplash")) {
+    if (win::Form* splash = win::FindForm(kSplashWindowName)) {
         splash->Unload();
     }
     LoadLibraries(program);

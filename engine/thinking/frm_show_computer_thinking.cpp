@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/memory_bitmap.h"
 #include "platform/window/menu.h"
 #include "platform/window/units.h"
 
@@ -20,34 +21,10 @@ win::FormDesign ThinkingDesign() {
     design.ShowInTaskbar = false;
     design.TopMost = true;
     design.ClientSize = QSize(kThinkingWidth, kThinkingHeight);
-    design.BackColor = win::RgbColour(0, 128, 128);
+    design.BackColor = kTableColour;
     design.Position = win::StartUpPosition::Manual;
     return design;
 }
-
-// A memory device context with a bitmap of its own selected, both released
-// when it goes: nothing made for one drawing outlives it.
-class ScratchBitmap {
-  public:
-    ScratchBitmap(uint32_t compatibleWith, int width, int height)
-        : dc_(gdiCreateCompatibleDC(compatibleWith)),
-          bitmap_(gdiCreateCompatibleBitmap(compatibleWith, width, height)),
-          previous_(gdiSelectObject(dc_, bitmap_)) {}
-    ~ScratchBitmap() {
-        gdiSelectObject(dc_, previous_);
-        gdiDeleteObject(bitmap_);
-        gdiDeleteDC(dc_);
-    }
-    ScratchBitmap(const ScratchBitmap&) = delete;
-    ScratchBitmap& operator=(const ScratchBitmap&) = delete;
-
-    uint32_t Dc() const { return dc_; }
-
-  private:
-    uint32_t dc_;
-    uint32_t bitmap_;
-    uint32_t previous_;
-};
 
 }  // namespace
 
@@ -69,9 +46,9 @@ frmShowComputerThinking::~frmShowComputerThinking() = default;
 
 void frmShowComputerThinking::Draw(const Solution& solution) {
     const uint32_t windowDc = hDC();
-    ScratchBitmap board(windowDc, kThinkingWidth, kThinkingHeight);
-    ScratchBitmap card(windowDc, kCardWidth, kThinkingCardHeight);
-    ScratchBitmap cell(windowDc, kThinkingCellWidth, kThinkingCellHeight);
+    gdi::MemoryBitmap board(windowDc, kThinkingWidth, kThinkingHeight);
+    gdi::MemoryBitmap card(windowDc, kCardWidth, kThinkingCardHeight);
+    gdi::MemoryBitmap cell(windowDc, kThinkingCellWidth, kThinkingCellHeight);
     const Deck& deck = source_.EngineDeck();
     const DeckpixBinding& deckpix = source_.Deckpix();
     for (int k = 1; k <= kMoves; ++k) {

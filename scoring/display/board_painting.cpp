@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/memory_bitmap.h"
 #include "platform/window/events.h"
 #include "platform/window/units.h"
 #include "scoring/hand_scorer.h"
@@ -17,29 +18,6 @@ struct Point {
 
 // The deck: three backs, each a little lower right than the last.
 constexpr std::array<Point, 3> kDeck = {{{500, 300}, {502, 302}, {504, 304}}};
-
-// A memory device context holding a bitmap of its own, released together.
-class MemoryBitmap {
-  public:
-    MemoryBitmap(uint32_t compatibleWith, int width, int height)
-        : dc_(gdiCreateCompatibleDC(compatibleWith)),
-          bitmap_(gdiCreateCompatibleBitmap(compatibleWith, width, height)),
-          previous_(gdiSelectObject(dc_, bitmap_)) {}
-    ~MemoryBitmap() {
-        gdiSelectObject(dc_, previous_);
-        gdiDeleteObject(bitmap_);
-        gdiDeleteDC(dc_);
-    }
-    MemoryBitmap(const MemoryBitmap&) = delete;
-    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
-
-    uint32_t dc() const { return dc_; }
-
-  private:
-    uint32_t dc_;
-    uint32_t bitmap_;
-    uint32_t previous_;
-};
 
 void DrawFace(const BoardWindow& window, uint32_t dc, int x, int y, CardCode card) {
     window.Deckpix().ckCardDraw(dc, x, y, card, kFaceMode, kTableColour);
@@ -118,21 +96,21 @@ void DrawBoxText(win::PictureBox& box, std::string_view text) {
 
 void DrawStarterPreview(BoardWindow& window) {
     const uint32_t dc = window.Surface().hDC();
-    MemoryBitmap card(dc, kCardWidth, kPreviewCardHeight);
-    DrawFace(window, card.dc(), 0, 0, window.Game().DeckOrder[kSquares]);
+    gdi::MemoryBitmap card(dc, kCardWidth, kPreviewCardHeight);
+    DrawFace(window, card.Dc(), 0, 0, window.Game().DeckOrder[kSquares]);
     gdiStretchBlt(dc, kStarterPreview.x(), kStarterPreview.y(), kStarterPreview.width(),
-                  kStarterPreview.height(), card.dc(), 0, 0, kCardWidth, kPreviewCardHeight);
+                  kStarterPreview.height(), card.Dc(), 0, 0, kCardWidth, kPreviewCardHeight);
 }
 
 void DrawNextCardPreview(BoardWindow& window) {
     const uint32_t dc = window.Surface().hDC();
     const GameState& state = window.Game();
-    MemoryBitmap corner(dc, kCornerSize, kCornerSize);
-    DrawFace(window, corner.dc(), 0, 0, state.DeckOrder[state.CardIndex + 1]);
-    MemoryBitmap back(dc, kCardWidth, kPreviewCardHeight);
-    window.Deckpix().ckCardDraw(back.dc(), 0, 0, kDeckBack, kBackMode, kTableColour);
-    gdiBitBlt(back.dc(), 0, 0, kCornerSize, kCornerSize, corner.dc(), 0, 0);
-    gdiBitBlt(dc, kStarterX, kStarterY, kCardWidth, kPreviewCardHeight, back.dc(), 0, 0);
+    gdi::MemoryBitmap corner(dc, kCornerSize, kCornerSize);
+    DrawFace(window, corner.Dc(), 0, 0, state.DeckOrder[state.CardIndex + 1]);
+    gdi::MemoryBitmap back(dc, kCardWidth, kPreviewCardHeight);
+    window.Deckpix().ckCardDraw(back.Dc(), 0, 0, kDeckBack, kBackMode, kTableColour);
+    gdiBitBlt(back.Dc(), 0, 0, kCornerSize, kCornerSize, corner.Dc(), 0, 0);
+    gdiBitBlt(dc, kStarterX, kStarterY, kCardWidth, kPreviewCardHeight, back.Dc(), 0, 0);
 }
 
 void ShowArrangement(BoardWindow& window, const Solution& solution) {
@@ -140,6 +118,12 @@ void ShowArrangement(BoardWindow& window, const Solution& solution) {
     for (int k = 1; k <= kMoves; ++k) {
         state.PlaceCardFromSolution(solution[k]);
     }
+    ShowHandScores(window);
+    PaintBoard(window);
+}
+
+void ShowHandScores(BoardWindow& window) {
+    const GameState& state = window.Game();
     for (int16_t hand = 1; hand <= kHands; ++hand) {
         for (HandKind kind : {HandKind::Row, HandKind::Column}) {
             win::PictureBox& box =
@@ -149,7 +133,6 @@ void ShowArrangement(BoardWindow& window, const Solution& solution) {
             box.Tag = text;
         }
     }
-    PaintBoard(window);
 }
 
 void ShowSolutionMouseUp(BoardWindow& window, int index) {

@@ -57,6 +57,10 @@ void DrawStarterPreview(BoardWindow& window);
 // (504, 304).
 void DrawNextCardPreview(BoardWindow& window);
 
+// Scores the eight hands of a finished board into their boxes (DrawBoxText)
+// and their Tags, row 1 then column 1, and so on.
+void ShowHandScores(BoardWindow& window);
+
 // Lays `solution` out with PlaceCardFromSolution (the game must have been
 // reset without a deal), scores the eight hands into their boxes and Tags,
 // and repaints.

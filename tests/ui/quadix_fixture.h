@@ -141,7 +141,7 @@ class QuadixWindow : public ::testing::Test {
     // The table as it is without anything drawn on it.
     QImage Table(const QRect& area) const {
         QImage table(area.size(), QImage::Format_RGB32);
-        table.fill(win::ToQColor(kTableBackColour));
+        table.fill(win::ToQColor(kTableColour));
         QPainter painter(&table);
         painter.drawImage(-area.topLeft(), window_->Client().Picture());
         return table;
