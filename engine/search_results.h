@@ -40,7 +40,6 @@ class SearchResults {
     // that gave ComputerSolution.
     int64_t TrialsRun() const { return trialsRun_; }
     int64_t BestTrial() const { return bestTrial_; }
-    uint64_t OpenSearchId() const { return openSearchId_; }
 
   private:
     Solution computerSolution_{};

@@ -29,7 +29,6 @@ class ResetHooks {
             hook();
         }
     }
-    size_t Size() const { return hooks_.size(); }
 
   private:
     std::vector<Hook> hooks_;

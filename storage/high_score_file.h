@@ -57,29 +57,22 @@ class HighScoreFile final : public HighScoreStore {
 class HighScoreBytes final : public HighScoreStore {
   public:
     HighScoreBytes() = default;
-    explicit HighScoreBytes(std::string bytes) : bytes_(std::move(bytes)), exists_(true) {}
+    explicit HighScoreBytes(std::string bytes) : bytes_(std::move(bytes)) {}
 
     const std::string& Bytes() const { return bytes_; }
-    bool Exists() const { return exists_; }
 
-    HighScoreFileContents OpenHighScoreFile() override {
-        exists_ = true;
-        return {bytes_, true, {}};
-    }
+    HighScoreFileContents OpenHighScoreFile() override { return {bytes_, true, {}}; }
     FileOutcome ReplaceHighScoreFile(std::string_view bytes) override {
         bytes_ = bytes;
-        exists_ = true;
         return FileOutcome::Success();
     }
     FileOutcome DeleteHighScoreFile() override {
         bytes_.clear();
-        exists_ = false;
         return FileOutcome::Success();
     }
 
   private:
     std::string bytes_;
-    bool exists_ = false;
 };
 
 }  // namespace gridwell

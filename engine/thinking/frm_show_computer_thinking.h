@@ -38,8 +38,6 @@ class frmShowComputerThinking final : public win::Form {
     explicit frmShowComputerThinking(const ThinkingSource& source);
     ~frmShowComputerThinking() override;
 
-    // The main window found at load; null once unloaded (or if there was none).
-    win::Form* MainWindow() const { return mainWindow_; }
 
     // Draws `solution` with the source's deal and card library into the
     // window: composed off-screen, one copy to the window, every drawing

@@ -91,7 +91,6 @@ class Canvas : public QWidget, public ControlBase {
     void RepaintRect(const QRect& area);
     // The whole area, at once.
     void Refresh();
-    bool PaintPending() const { return !pending_.isEmpty(); }
 
     // Dragging a control with DragMode::Automatic over this area (the
     // control calls these). `grab` is the pressed point inside the source.

@@ -310,16 +310,10 @@ void Image::SetPicture(const QImage& picture) {
     update();
 }
 
-void Image::SetStretch(bool stretch) {
-    stretch_ = stretch;
-    update();
-}
-
 void Image::CopyDesignFrom(const ControlBase& other) {
     ControlBase::CopyDesignFrom(other);
     if (const auto* image = dynamic_cast<const Image*>(&other)) {
         picture_ = image->picture_;
-        stretch_ = image->stretch_;
         update();
     }
 }
@@ -329,11 +323,7 @@ void Image::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    if (stretch_) {
-        painter.drawImage(rect(), picture_);
-    } else {
-        painter.drawImage(0, 0, picture_);
-    }
+    painter.drawImage(0, 0, picture_);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {
@@ -363,13 +353,6 @@ void TextBox::SetFont(const gdi::Font& font) {
 
 void TextBox::SetAlignment(TextAlignment alignment) {
     setAlignment(Qt::Alignment(AlignmentFlags(alignment)) | Qt::AlignVCenter);
-}
-
-void TextBox::SetColours(uint32_t foreColor, uint32_t backColor) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, ToQColor(foreColor));
-    palette.setColor(QPalette::Base, ToQColor(backColor));
-    setPalette(palette);
 }
 
 void TextBox::CopyDesignFrom(const ControlBase& other) {

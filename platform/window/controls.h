@@ -106,7 +106,6 @@ class Label : public QWidget, public ControlBase {
     void SetCaption(std::string_view caption);
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment);
-    win::BackStyle Back() const { return backStyle_; }
     void SetBackStyle(win::BackStyle style);
     uint32_t BackColor() const { return backColor_; }
     void SetBackColor(uint32_t colour);
@@ -140,8 +139,6 @@ class Image : public QWidget, public ControlBase {
 
     const QImage& Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool stretch);
 
     void CopyDesignFrom(const ControlBase& other) override;
 
@@ -153,7 +150,6 @@ class Image : public QWidget, public ControlBase {
 
   private:
     QImage picture_;
-    bool stretch_ = false;
 };
 
 // A one-line text box.
@@ -171,7 +167,6 @@ class TextBox : public QLineEdit, public ControlBase {
     const gdi::Font& Font() const { return font_; }
     void SetFont(const gdi::Font& font);
     void SetAlignment(TextAlignment alignment);
-    void SetColours(uint32_t foreColor, uint32_t backColor);
 
     void CopyDesignFrom(const ControlBase& other) override;
 

@@ -230,10 +230,6 @@ void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-std::vector<Form*> LoadedForms() {
-    return Registry();
-}
-
 Form* FindForm(std::string_view name) {
     for (Form* form : Registry()) {
         if (form->Name() == name) {

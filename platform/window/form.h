@@ -7,8 +7,8 @@
 // Client()'s events. An optional menu bar sits above the client area, so the
 // client area keeps exactly the designed size.
 //
-// A Form is loaded from construction until Unload(); LoadedForms() lists the
-// loaded ones, as the program's collection of windows does. Unload() runs
+// A Form is loaded from construction until Unload(); FindForm finds the
+// loaded ones by name, as the program's collection of windows does. Unload() runs
 // OnUnload (the close box does the same) and hides the window; the owner of
 // the object decides when it is destroyed.
 //
@@ -113,7 +113,7 @@ class Form : public QWidget {
     void ShowModal();
     void Hide();
     bool Loaded() const { return loaded_; }
-    // OnUnload, then the window is hidden and leaves LoadedForms().
+    // OnUnload, then the window is hidden and FindForm no longer finds it.
     void Unload();
 
     std::function<void()> OnActivate;
@@ -144,8 +144,6 @@ class Form : public QWidget {
     QEventLoop* modalLoop_ = nullptr;
 };
 
-// The loaded windows, oldest first.
-std::vector<Form*> LoadedForms();
 // The loaded window of that name, or null.
 Form* FindForm(std::string_view name);
 
