@@ -9,7 +9,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth
   fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream
 "
