@@ -25,4 +25,9 @@ TallyxLoad LoadTallyx(const std::string& appFolder) {
     return result;
 }
 
+void ReleaseTallyx(TallyxLoad& load) {
+    ReleaseLibraryUntilUnloaded(kTallyxFileName);
+    load = {};
+}
+
 }  // namespace gridwell

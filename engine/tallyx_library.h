@@ -27,4 +27,8 @@ struct TallyxLoad {
 // until the library is released: stop every search first.
 TallyxLoad LoadTallyx(const std::string& appFolder);
 
+// Releases "Tallyx.dll" until it is no longer loaded and forgets the bound
+// functions. Every search must have stopped.
+void ReleaseTallyx(TallyxLoad& load);
+
 }  // namespace gridwell

@@ -22,8 +22,7 @@ void frmQuadix::OnScoreBoxClick(HandKind kind, int index) {
     SetMousePointer(win::MousePointer::Hourglass);
     CountHand(program_, kind, index, BreakdownUse::Panel);
     if (pctScoreBreakdown->Visible()) {
-        pctScoreBreakdown->Cls();
-        DrawBreakdownPanel(*pctScoreBreakdown, program_.Breakdown);
+        OnBreakdownPanelPaint();
     } else {
         pctScoreBreakdown->SetVisible(true);
     }

@@ -80,8 +80,7 @@ void frmQuadix::OnUnloadWindow() {
         program_.Search->Shutdown();
     }
     CloseThinkingWindow();
-    ReleaseLibraryUntilUnloaded(kTallyxFileName);
-    program_.Tallyx = {};
+    ReleaseTallyx(program_.Tallyx);
     program_.Deckpix.Release();
     SavePreferences();
     CloseHelpViewer();

@@ -107,7 +107,7 @@ class QuadixWindow : public ::testing::Test {
         window_.reset();
         program_.Deckpix.Release();
         program_.Search.reset();
-        ReleaseLibraryUntilUnloaded(kTallyxFileName);
+        ReleaseTallyx(program_.Tallyx);
     }
 
     // Start-up on game `game`, without the splash window and without lowering

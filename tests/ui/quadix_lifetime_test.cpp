@@ -66,7 +66,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     window.reset();
     program.Search.reset();
     program.Deckpix.Release();
-    ReleaseLibraryUntilUnloaded(kTallyxFileName);
+    ReleaseTallyx(program.Tallyx);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMissingLibrary,
