@@ -48,7 +48,15 @@ Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surfaceSize_ = QSize(std::max(size.width(), 1), std::max(size.height(), 1));
     surface_ = gdi::CreateWindowSurface(surfaceSize_.width(), surfaceSize_.height(), backColor_);
-    gdi::SetChangeListener(surface_, [this](const QRect& changed) { update(changed); });
+    // While a region is painted the drawing reports nothing: the surface
+    // reports whole-surface changes for a background restore, and whatever
+    // the handler draws outside the region is put back. PaintRegion shows
+    // just its region when it is done.
+    gdi::SetChangeListener(surface_, [this](const QRect& changed) {
+        if (!painting_) {
+            update(changed);
+        }
+    });
 }
 
 Canvas::~Canvas() {
@@ -164,9 +172,13 @@ void Canvas::UpdateNow() {
 void Canvas::PaintRegion(const QRegion& area) {
     painting_ = true;
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{painting_};
+        Canvas& canvas;
+        const QRegion& area;
+        ~Done() {
+            canvas.painting_ = false;
+            canvas.update(area);
+        }
+    } done{*this, area};
     if (!OnPaint) {
         RestoreBackground(area);
         return;
