@@ -1,4 +1,5 @@
-// How many trials one search may run, by computer strength.
+// The computer's strength levels, and how many trials one search may run at
+// each. The preferences store the level; the search and its menu read it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@ inline constexpr int16_t kBeginner = 0;
 inline constexpr int16_t kIntermediate = 1;
 inline constexpr int16_t kAdvanced = 2;
 inline constexpr int16_t kExpert = 3;
+inline constexpr int kStrengthLevels = 4;
 
 inline constexpr int32_t kExpertTrialLimit = 2'000'000'000;
 

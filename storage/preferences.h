@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/strength.h"
 #include "platform/profile/file_io.h"
 #include "platform/profile/profile_document.h"
 #include "storage/game_history.h"
@@ -21,8 +22,6 @@ namespace gridwell {
 
 inline constexpr const char* kPreferencesFileName = "quadix.ini";
 inline constexpr const char* kPreferencesSection = "Preferences";
-inline constexpr int kStrengthLevels = 4;  // Beginner, Intermediate, Advanced, Expert
-inline constexpr int16_t kExpert = 3;
 
 // The game's own copy of what the file holds besides the sound setting.
 struct Preferences {

@@ -1,0 +1,10 @@
+// Guards against kExpert being defined twice: the search's strength header and
+// the preferences header must build together in one file. Nothing runs here.
+#include "engine/strength.h"
+#include "storage/preferences.h"
+
+namespace gridwell {
+
+static_assert(kExpert == 3 && kStrengthLevels == 4);
+
+}  // namespace gridwell
