@@ -7,7 +7,9 @@ namespace gridwell {
 Deck DeckFromGameNumber(int32_t gameNumber, Random& random) {
     Deck deck{};
     std::array<bool, kCardsInDeck> dealt{};
-    random.Reseed(-gameNumber);  // the value this yields is not a card
+    // Negated in 64 bits: -2147483648 has no 32-bit negation, and every other
+    // number keeps the seed, and so the deal, it has always had.
+    random.Reseed(-int64_t{gameNumber});  // the value this yields is not a card
 
     int index = 0;
     while (index < kCardsInDeck - 1) {

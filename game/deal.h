@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/cards.h"
+#include "game/game_number.h"
 #include "game/random.h"
 
 namespace gridwell {
@@ -12,8 +13,6 @@ namespace gridwell {
 // Card codes in dealing order: entries 0..15 are placed, entry 16 is the
 // starter, the rest never come into play.
 using Deck = std::array<CardCode, kCardsInDeck>;
-
-inline constexpr int32_t kHighestGameNumber = 500000;
 
 // What the deal owns of the game's state. Field names follow the game's own
 // vocabulary, which the rest of the code and the players' saved files share.
@@ -25,8 +24,8 @@ struct DealState {
     int16_t CardIndex = 0;  // the card in hand: DeckOrder[CardIndex]
 };
 
-// The deck for a game number. The computer's search calls this too, so its
-// copy of the deal is always the player's. Reseeds `random`.
+// The deck for any 32-bit game number. The computer's search calls this too,
+// so its copy of the deal is always the player's. Reseeds `random`.
 Deck DeckFromGameNumber(int32_t gameNumber, Random& random);
 
 // A random game number from one draw: 1..500,000, and 500,001 for a draw just

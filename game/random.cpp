@@ -11,9 +11,9 @@ uint64_t Random::SystemClockNanoseconds() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-float Random::Reseed(int32_t seed) {
-    // Sign-extend so that -1 and 0xFFFFFFFF name the same seed on every platform.
-    state_ = Mix(static_cast<uint64_t>(static_cast<int64_t>(seed)) ^ 0x6A09E667F3BCC908ULL);
+float Random::Reseed(int64_t seed) {
+    // Two's complement bits, so that -1 gives the same state on every platform.
+    state_ = Mix(static_cast<uint64_t>(seed) ^ 0x6A09E667F3BCC908ULL);
     return Draw();
 }
 

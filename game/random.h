@@ -20,8 +20,10 @@ class Random {
     explicit Random(ClockSource clock = &SystemClockNanoseconds);
 
     // Reseeds so that what follows depends on `seed` alone, and yields one
-    // value (callers that deal discard it).
-    float Reseed(int32_t seed);
+    // value (callers that deal discard it). 64 bits wide so that the deal can
+    // negate any 32-bit game number; a seed in 32-bit range gives the stream
+    // it always gave.
+    float Reseed(int64_t seed);
 
     // Reseeds unpredictably. Two calls never give the same stream, even many
     // within one clock tick: a call counter is mixed with the clock.

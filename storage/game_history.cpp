@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/game_number.h"
+
 namespace gridwell {
 
 namespace {
@@ -78,7 +80,10 @@ GameHistoryList GameHistoryFromText(std::string_view text) {
     }
     for (int entry = 0; entry < kHistoryLength; ++entry) {
         const size_t comma = text.find(',');
-        history[entry] = HistoryNumberFromText(text.substr(0, comma));
+        const int32_t number = HistoryNumberFromText(text.substr(0, comma));
+        // A number the game never deals was put in by hand; the menu must not
+        // offer it.
+        history[entry] = IsDealtGameNumber(number) ? number : 0;
         if (comma == std::string_view::npos) {
             break;
         }

@@ -23,7 +23,8 @@ int32_t HistoryNumberFromText(std::string_view text);
 
 // The "History" value: fields split at ",", fields 1..5 become entries 1..5.
 // A text shorter than two characters counts as empty; fields after the fifth
-// are ignored; missing fields give 0.
+// are ignored; missing fields give 0, and so does a field whose number the
+// game never deals (see IsDealtGameNumber): only a hand edit puts one there.
 GameHistoryList GameHistoryFromText(std::string_view text);
 
 // Entries 1..5 in plain decimal, joined by ",".

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_number.h"
 #include "platform/profile/profile_document.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
@@ -78,6 +79,9 @@ void FuzzPreferences(std::string_view text) {
     Require(read.ComputerStrength >= 0 && read.ComputerStrength < kStrengthLevels,
             "strength stays 0..3");
     Require(CheckedStrengthItems(menus) <= 1, "at most one strength item checked");
+    for (const int32_t entry : read.GameHistory) {
+        Require(entry == 0 || IsDealtGameNumber(entry), "the history holds only dealt games");
+    }
 
     WritePreferencesTo(document, read, menus);
     Preferences again;

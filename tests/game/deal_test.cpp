@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 
 #include "game/deal.h"
@@ -72,6 +73,16 @@ TEST(Deal, EveryDealIsAPermutationWhoseLastCardIsTheOneNeverDrawn) {
         Deck sorted = deck;
         std::sort(sorted.begin(), sorted.begin() + 51);
         ASSERT_TRUE(std::binary_search(sorted.begin(), sorted.begin() + 51, deck[51]) == false);
+    }
+}
+
+// A hand-edited history can hand the deal any 32-bit number; -2147483648 once
+// overflowed when the deal negated it for the seed. Each still deals a deck.
+TEST(Deal, EveryThirtyTwoBitNumberDealsWithoutOverflow) {
+    Random random;
+    for (const int32_t game : {INT32_MIN, INT32_MIN + 1, -1, 0, INT32_MAX}) {
+        const Deck deck = DeckFromGameNumber(game, random);
+        EXPECT_EQ(std::set<CardCode>(deck.begin(), deck.end()).size(), 52u) << game;
     }
 }
 

@@ -56,6 +56,19 @@ TEST(GameHistory, FieldsOfTheStoredText) {
     EXPECT_EQ(GameHistoryText({482, -3, 0, 0, 500001}), "482,-3,0,0,500001");
 }
 
+// Only numbers the game itself deals come back from the file: a hand-edited
+// -2147483648 once reached the deal and overflowed there.
+TEST(GameHistory, FieldsOutsideTheDealtGamesReadAsEmpty) {
+    const std::pair<const char*, GameHistoryList> cases[] = {
+        {"-2147483648,482,0,0,0", {0, 482, 0, 0, 0}},
+        {"2147483647,-1,-482,500001,500002", {0, 0, 0, 500001, 0}},
+        {"1,500000,0.4,-0.4,1e6", {1, 500000, 0, 0, 0}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(GameHistoryFromText(text), expected) << '"' << text << '"';
+    }
+}
+
 TEST(GameHistory, GameGoesInFrontWithoutRepeats) {
     const std::tuple<GameHistoryList, int32_t, GameHistoryList> cases[] = {
         {{0, 0, 0, 0, 0}, 7, {7, 0, 0, 0, 0}},

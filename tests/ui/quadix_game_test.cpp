@@ -221,6 +221,26 @@ TEST_F(QuadixGame, ReplayKeepsTheTitleAndHistoryAndNewGameAddsToThem) {
     EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #" + std::to_string(fresh));
 }
 
+// A hand-edited -2147483648 in the history once reached the Game menu, and
+// choosing it overflowed in the deal: now every item offered deals a game
+// the program could have dealt itself.
+TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
+    ScopedConfigFolder edited(folder_.filePath("edited"),
+                              "[Preferences]\nSounds=0\nComputer Strength=0\n"
+                              "History=-2147483648,7,0,0,0\n");
+    Open();
+    EXPECT_EQ(Window().mnuGameHistory[0]->Caption(), "&1 Game #482");
+    EXPECT_FALSE(Window().mnuGameHistory[1]->Visible());
+    EXPECT_EQ(Window().mnuGameHistory[2]->Caption(), "&3 Game #7");
+    for (int index = 0; index < kHistoryLength; ++index) {
+        if (Window().mnuGameHistory[index]->Visible()) {
+            Window().mnuGameHistory[index]->Action().trigger();
+            EXPECT_GE(State().GameNumber, 1) << index;
+            EXPECT_LE(State().GameNumber, kHighestGameNumber + 1) << index;
+        }
+    }
+}
+
 // Select Game: what the player types, and what follows.
 struct SelectCase {
     const char* name;
