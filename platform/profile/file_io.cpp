@@ -95,6 +95,25 @@ int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
     return -1;
 }
 
+// A rename replaces a file whatever its mode, so a file its owner made
+// read-only is refused here instead. access() alone is not enough: it lets
+// root write anything, so the mode's own write bits are asked as well.
+FileOutcome ExistingFileWritable(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return FileOutcome::Success();  // nothing there yet to protect
+    }
+    const bool ownersCopy = info.st_uid == ::geteuid();
+    const mode_t writeBits = ownersCopy ? S_IWUSR : S_IWUSR | S_IWGRP | S_IWOTH;
+    if ((info.st_mode & writeBits) == 0) {
+        return FileOutcome::Failure(path + " is read-only");
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return Failed("cannot write", path, errno);
+    }
+    return FileOutcome::Success();
+}
+
 void SyncFolder(const std::string& folder) {
     // Makes the rename itself durable; a file system that cannot sync a
     // folder still has the new file in place, so failure is not reported.
@@ -152,6 +171,9 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
 
 FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = WriteTarget(path);
+    if (FileOutcome writable = ExistingFileWritable(target); !writable) {
+        return writable;
+    }
     std::string tempPath;
     Descriptor fd(OpenTemporaryBeside(target, tempPath));
     if (fd.Get() < 0) {

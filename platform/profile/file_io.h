@@ -40,7 +40,9 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes);
 // Replaces the file at `path` with `bytes` atomically: a temporary file beside
 // it, flushed, then renamed over it. An existing file keeps its permission
 // bits; a symbolic link at `path` keeps pointing at the file it names. The
-// folder must exist.
+// folder must exist. An existing file that is read-only -- no write bit for
+// its owner when this process owns it, no write bit at all otherwise, or
+// refused by access() -- is a failure and stays as it was, even for root.
 FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Creates `path` as an empty file when nothing is there; leaves an existing
