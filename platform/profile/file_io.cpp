@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 namespace gridwell {
@@ -123,6 +125,31 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// Reads what is left of `fd` into `contents`, stopping with a failure past
+// `maxBytes`.
+void ReadRest(int fd, const std::string& path, size_t maxBytes, FileContents& contents) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            contents.Outcome = Failed("cannot read", path, errno);
+            return;
+        }
+        if (got == 0) {
+            return;
+        }
+        const size_t room = maxBytes - contents.Bytes.size();
+        contents.Bytes.append(buffer, std::min(room, static_cast<size_t>(got)));
+        if (static_cast<size_t>(got) > room) {
+            contents.Outcome = FileOutcome::Failure(path + " is too large");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
@@ -147,26 +174,15 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
         contents.Outcome = FileOutcome::Failure(path + " is not a regular file");
         return contents;
     }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            contents.Outcome = Failed("cannot read", path, errno);
-            return contents;
-        }
-        if (got == 0) {
-            return contents;
-        }
-        const size_t room = maxBytes - contents.Bytes.size();
-        contents.Bytes.append(buffer, std::min(room, static_cast<size_t>(got)));
-        if (static_cast<size_t>(got) > room) {
-            contents.Outcome = FileOutcome::Failure(path + " is too large");
-            return contents;
-        }
+    try {
+        contents.Bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
+        ReadRest(fd.Get(), path, maxBytes, contents);
+    } catch (const std::bad_alloc&) {
+        contents.Outcome = FileOutcome::Failure(path + " is too large to read into memory");
+    } catch (const std::length_error&) {
+        contents.Outcome = FileOutcome::Failure(path + " is too large to read into memory");
     }
+    return contents;
 }
 
 FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,13 @@ struct FileContents {
     FileOutcome Outcome;
 };
 
+inline constexpr size_t kAnyFileSize = std::numeric_limits<size_t>::max();
+
 // Reads the file at `path`. An absent file is not a failure (Exists false, no
-// bytes). Something that is not a regular file, or a file longer than
-// `maxBytes` (then Bytes holds its first `maxBytes`), is a failure.
-FileContents ReadWholeFile(const std::string& path, size_t maxBytes);
+// bytes). Something that is not a regular file, a file longer than `maxBytes`
+// (then Bytes holds its first `maxBytes`), or one too large for memory, is a
+// failure.
+FileContents ReadWholeFile(const std::string& path, size_t maxBytes = kAnyFileSize);
 
 // Replaces the file at `path` with `bytes` atomically: a temporary file beside
 // it, flushed, then renamed over it. An existing file keeps its permission

@@ -5,7 +5,7 @@
 namespace gridwell {
 
 LoadedProfile LoadProfile(std::string_view fileName) {
-    FileContents contents = ReadWholeFile(ProfileFilePath(fileName), kMaxProfileFileBytes);
+    FileContents contents = ReadWholeFile(ProfileFilePath(fileName));
     LoadedProfile loaded;
     loaded.Outcome = std::move(contents.Outcome);
     if (loaded.Outcome) {

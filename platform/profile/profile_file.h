@@ -3,10 +3,11 @@
 //
 // `fileName` is a bare name (the file lives in the user's configuration
 // folder, see config_folder.h, which a write creates when missing) or a path
-// with a folder (used as given). A missing or unreadable file reads as empty,
-// so reads give their defaults. Every write replaces the whole file
-// atomically; a file that exists but cannot be read whole is never rewritten,
-// since its other lines would be lost.
+// with a folder (used as given). A file of any size that fits in memory is
+// read whole. A missing or unreadable file reads as empty, so reads give their
+// defaults. Every write replaces the whole file atomically; a file that exists
+// but cannot be read whole is never rewritten, since its other lines would be
+// lost.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +19,6 @@
 #include "platform/profile/profile_document.h"
 
 namespace gridwell {
-
-// Larger files are not profile files this game wrote or would rewrite.
-inline constexpr size_t kMaxProfileFileBytes = size_t{1} << 20;
 
 struct LoadedProfile {
     ProfileDocument Document;  // empty unless the file was read whole

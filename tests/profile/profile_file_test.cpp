@@ -88,13 +88,17 @@ TEST_F(ProfileFileTest, FileThatCannotBeReadWholeIsNeverRewritten) {
     std::filesystem::create_directory(folderInTheWay);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", folderInTheWay));
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
+}
 
+// Files over 1 MiB were once neither read nor written, so a long comment
+// cost the player every setting.
+TEST_F(ProfileFileTest, FileOfAnySizeIsReadAndUpdatedWhole) {
     const std::string huge = temp_.Path() + "huge.ini";
-    const std::string hugeText = "[S]\nk=1\n" + std::string(kMaxProfileFileBytes, ';');
-    WriteFile(huge, hugeText);
-    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, huge), 7);
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", huge));
-    EXPECT_EQ(ReadFile(huge), hugeText);
+    const std::string comment = ";" + std::string(size_t{2} << 20, 'x') + "\n";
+    WriteFile(huge, "[S]\nk=1\n" + comment);
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, huge), 1);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", huge));
+    EXPECT_TRUE(ReadFile(huge) == "[S]\nk=2\n" + comment);
 }
 
 }  // namespace

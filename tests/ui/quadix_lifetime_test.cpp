@@ -144,6 +144,28 @@ TEST_F(QuadixClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSetti
     EXPECT_NE(saved.find("Computer Strength=3"), std::string::npos) << saved;
 }
 
+std::string FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+// A settings file over 1 MiB was once ignored whole and never written back,
+// so every change of every run was lost.
+TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChanges) {
+    const std::string comment = "; " + std::string(size_t{2} << 20, 'x') + "\n";
+    ScopedConfigFolder large(folder_.filePath("large"),
+                             (comment + "[Preferences]\nSounds=0\nComputer Strength=0\n"
+                                        "History=7,0,0,0,0\n")
+                                 .c_str());
+    Open();
+    EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #7") << "read despite its size";
+    Window().mnuSounds->SetChecked(true);
+    Window().mnuExit->Action().trigger();
+    EXPECT_TRUE(FileText(folder_.filePath("large") + "/gridwell/quadix.ini") ==
+                comment + "[Preferences]\nSounds=-1\nComputer Strength=0\nHistory=482,7,0,0,0\n")
+        << "the comment kept and this run's settings written";
+}
+
 TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
     Open();
     Window().mnuExit->Action().trigger();
