@@ -51,9 +51,12 @@ void WritePreferencesTo(ProfileDocument& document, const Preferences& preference
     document.Set(kPreferencesSection, kStrengthKey, std::to_string(preferences.ComputerStrength));
 }
 
-void ReadPreferences(Preferences& preferences, PreferenceMenus& menus, std::string_view fileName) {
+FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
+                            std::string_view fileName) {
     // An unreadable file reads as an empty one: the defaults.
-    ReadPreferencesFrom(LoadProfile(fileName).Document, preferences, menus);
+    LoadedProfile loaded = LoadProfile(fileName);
+    ReadPreferencesFrom(loaded.Document, preferences, menus);
+    return loaded.Outcome;
 }
 
 FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,

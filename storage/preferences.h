@@ -22,6 +22,12 @@ namespace gridwell {
 
 inline constexpr const char* kPreferencesFileName = "quadix.ini";
 inline constexpr const char* kPreferencesSection = "Preferences";
+// What the window says, before the reason, when the file fails a run.
+inline constexpr const char* kPreferencesProblemTitle = "Preferences";
+inline constexpr const char* kPreferencesNotRead =
+    "The settings could not be read, so this game starts with the usual ones and "
+    "cannot save its own.";
+inline constexpr const char* kPreferencesNotSaved = "The settings could not be saved.";
 
 // The game's own copy of what the file holds besides the sound setting.
 struct Preferences {
@@ -71,14 +77,16 @@ struct PreferenceMenuState final : PreferenceMenus {
 // a missing key or an unreadable file gives the defaults: sounds on, an empty
 // history, Expert. A strength outside 0..3 leaves ComputerStrength as it is
 // and no strength item checked. The history items are not touched:
-// AddCurrentGameToHistoryArrayAndMenu does that right after.
-void ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
-                     std::string_view fileName = kPreferencesFileName);
+// AddCurrentGameToHistoryArrayAndMenu does that right after. The result is a
+// failure, with the reason, only when the file exists but could not be read
+// whole; a missing file is no failure.
+FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
+                            std::string_view fileName = kPreferencesFileName);
 
 // Shutdown: writes "Sounds", "History" and "Computer Strength" in that order,
 // each in place when its key exists, creating the file and the section when
 // missing, every other line kept. The result says whether the file could be
-// written; the game does not report it.
+// written, and if not why: the window tells the player (kPreferencesNotSaved).
 FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,
                              std::string_view fileName = kPreferencesFileName);
 

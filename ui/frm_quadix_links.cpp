@@ -1,5 +1,6 @@
 // The main window's calls into the other parts of the game, kept in one
 // place so that the game flow, start-up and shutdown read as their steps.
+#include "platform/window/dialogs.h"
 #include "storage/preferences.h"
 #include "storage/window/frm_high_scores.h"
 #include "ui/frm_quadix.h"
@@ -7,6 +8,18 @@
 #include "ui/preference_menus.h"
 
 namespace gridwell {
+namespace {
+
+void ReportPreferencesProblem(Program& program, const FileOutcome& outcome, const char* what) {
+    if (outcome || program.PreferencesProblemShown) {
+        return;
+    }
+    program.PreferencesProblemShown = true;
+    win::MsgBox(std::string(what) + "\n\n" + outcome.Reason, win::MsgBoxButtons::Ok,
+                win::MsgBoxIcon::Exclamation, kPreferencesProblemTitle);
+}
+
+}  // namespace
 
 void frmQuadix::SetHelpFile() {
     program_.HelpFilePath = program_.AppFolder + kHelpFileName;
@@ -14,7 +27,7 @@ void frmQuadix::SetHelpFile() {
 
 void frmQuadix::LoadPreferences() {
     QuadixPreferenceMenus menus(*this);
-    ReadPreferences(program_.Prefs, menus);
+    ReportPreferencesProblem(program_, ReadPreferences(program_.Prefs, menus), kPreferencesNotRead);
 }
 
 void frmQuadix::AddGameToHistory() {
@@ -24,7 +37,8 @@ void frmQuadix::AddGameToHistory() {
 
 void frmQuadix::SavePreferences() {
     QuadixPreferenceMenus menus(*this);
-    WritePreferences(program_.Prefs, menus);
+    ReportPreferencesProblem(program_, WritePreferences(program_.Prefs, menus),
+                             kPreferencesNotSaved);
 }
 
 void frmQuadix::StartSearch() {

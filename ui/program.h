@@ -44,6 +44,9 @@ struct Program {
     // The game history and the computer's strength, read at start-up and
     // written at shutdown with the sound setting.
     Preferences Prefs;
+    // Whether the player was told that the preferences file failed: once a
+    // run is enough, since a file that cannot be read is not written either.
+    bool PreferencesProblemShown = false;
     // The high-score entry that a finished game may have earned.
     HighScoreState HighScores;
     // "Tallyx.dll" and the computer's search, which alone calls it.

@@ -166,6 +166,57 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
         << "the comment kept and this run's settings written";
 }
 
+// A settings file that fails was once passed over in silence, and the
+// player's settings were lost without a word. The first failure of a run is
+// told; a run whose file cannot be read does not write it either, and says
+// so only once.
+struct PreferencesProblemCase {
+    const char* name;
+    bool readable;        // else a folder stands where the file should be
+    const char* message;  // what the one box says before the reason
+    bool toldAtStartUp;   // else at shutdown
+};
+
+void PrintTo(const PreferencesProblemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuadixPreferencesProblem : public QuadixWindow,
+                                 public ::testing::WithParamInterface<PreferencesProblemCase> {};
+
+TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
+    const PreferencesProblemCase& c = GetParam();
+    const QString folder = folder_.filePath("problem");
+    ScopedConfigFolder config(folder);
+    const QString ini = folder + "/gridwell/quadix.ini";
+    if (c.readable) {
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    } else {
+        QFile::remove(ini);
+        QDir().mkpath(ini);
+    }
+    std::vector<win::MessageBoxRequest> told;
+    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+        told.push_back(request);
+        return win::MsgBoxResult::Ok;
+    });
+
+    Open();
+    EXPECT_EQ(told.size(), c.toldAtStartUp ? 1u : 0u);
+    Window().mnuExit->Action().trigger();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Prompt.rfind(std::string(c.message) + "\n\n", 0), 0u) << told[0].Prompt;
+    EXPECT_NE(told[0].Prompt.find("quadix.ini"), std::string::npos) << told[0].Prompt;
+    EXPECT_EQ(told[0].Title, kPreferencesProblemTitle);
+    EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadix, QuadixPreferencesProblem,
+    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead, true},
+                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
     Open();
     Window().mnuExit->Action().trigger();
