@@ -6,24 +6,27 @@
 #include <functional>
 #include <string>
 
+#include "platform/profile/user_folders.h"
+
 namespace gridwell {
 
 // Answers whether the folder may be written by this process.
 using FolderWritableCheck = std::function<bool(const std::string& folder)>;
 
+// The player's data folder, ending in "/", or empty when none is known.
+using UserFolderLookup = std::function<std::string()>;
+
 // access(W_OK) on the folder.
 bool IsFolderWritable(const std::string& folder);
 
-// The player's data folder for the game, ending in "/":
-// $XDG_DATA_HOME/gridwell/ when XDG_DATA_HOME is set to an absolute path,
-// otherwise $HOME/.local/share/gridwell/. Empty when neither is known.
-std::string UserDataFolder();
-
 // The folder (ending in "/") that holds "quadix.dat" for the program in
 // `appFolder` (ending in "/"): appFolder itself while `writable` says so,
-// otherwise UserDataFolder(), which is created when missing. When there is no
-// user data folder either, appFolder (reading the table still works).
+// otherwise the player's data folder (UserDataFolder, found from the same
+// home as the settings), which is created when missing. When there is no
+// data folder either, or it cannot be made, appFolder (reading the table
+// still works).
 std::string HighScoreFolder(const std::string& appFolder,
-                            const FolderWritableCheck& writable = IsFolderWritable);
+                            const FolderWritableCheck& writable = IsFolderWritable,
+                            const UserFolderLookup& userFolder = UserDataFolder);
 
 }  // namespace gridwell

@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "platform/profile/user_folders.h"
 #include "storage/high_score_folder.h"
 
 namespace gridwell {
@@ -18,10 +19,7 @@ std::string Program::HighScoreTableFolder() const {
 }
 
 std::string AsAppFolder(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
+    return WithTrailingSlash(std::move(folder));
 }
 
 }  // namespace gridwell

@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace gridwell {
+#include "platform/profile/user_folders.h"
 
-// The user's configuration folder for this game, ending in "/":
-// $XDG_CONFIG_HOME/gridwell/ when that variable holds an absolute path, else
-// ~/.config/gridwell/. Read from the environment on every call, so a test can
-// point it elsewhere. The folder need not exist.
-std::string UserConfigFolder();
+namespace gridwell {
 
 // Where the profile file `fileName` lives: a bare name (no "/") in
 // UserConfigFolder(), any other path as given.

@@ -2,6 +2,7 @@
 // writable, else in the player's data folder, with the same bytes.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/profile/config_folder.h"
 #include "storage/high_score_file.h"
 #include "storage/high_score_folder.h"
+#include "storage/preferences.h"
 
 namespace gridwell {
 namespace {
@@ -127,7 +130,25 @@ TEST_F(HighScoreFolderTest, TheTableInTheDataFolderIsWrittenAndReadBackUnchanged
 TEST_F(HighScoreFolderTest, WithNoDataFolderKnownTheProgramFolderStays) {
     ScopedEnv data("XDG_DATA_HOME", std::nullopt);
     ScopedEnv home("HOME", std::nullopt);
-    EXPECT_EQ(HighScoreFolder(app_, Never), app_);
+    // Without HOME the password database still knows a home, so "no data
+    // folder" is a user the database does not know either.
+    EXPECT_EQ(HighScoreFolder(app_, Never, [] { return std::string(); }), app_);
+}
+
+// With HOME unset the settings once found the home through the password
+// database while the table fell back to the program folder: now both files
+// are the same player's.
+TEST_F(HighScoreFolderTest, WithHomeUnsetTheSettingsAndTheTableShareThePasswordDatabaseHome) {
+    ScopedEnv home("HOME", std::nullopt);
+    ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user != nullptr && user->pw_dir != nullptr);
+    const std::string userHome = WithTrailingSlash(user->pw_dir);
+    EXPECT_EQ(ProfileFilePath(kPreferencesFileName), userHome + ".config/gridwell/quadix.ini");
+    // The folder HighScoreFolder falls back to; asked directly, so that the
+    // test makes nothing in the real home.
+    EXPECT_EQ(UserDataFolder() + kHighScoreFileName, userHome + ".local/share/gridwell/quadix.dat");
 }
 
 TEST_F(HighScoreFolderTest, TheRealCheckSeesAWritableFolder) {

@@ -1,0 +1,33 @@
+// The player's own folders for the game: settings in the configuration
+// folder, the high-score table (when the program's folder cannot take it) in
+// the data folder. Both are found from the same home folder, so the two files
+// always belong to the same player.
+#pragma once
+
+#include <string>
+
+namespace gridwell {
+
+// `folder` ending in "/": one is added when it is missing (to an empty text
+// too, which then names the root).
+std::string WithTrailingSlash(std::string folder);
+
+// The player's home folder: $HOME when it holds an absolute path, else the
+// home the password database gives for this user; empty when neither knows.
+std::string HomeFolder();
+
+// The game's configuration folder, ending in "/": $XDG_CONFIG_HOME/gridwell/
+// when that variable holds an absolute path, else <home>/.config/gridwell/.
+// With no home at all the settings still need a place: ./.config/gridwell/,
+// under the working folder.
+std::string UserConfigFolder();
+
+// The game's data folder, ending in "/": $XDG_DATA_HOME/gridwell/ when that
+// variable holds an absolute path, else <home>/.local/share/gridwell/; empty
+// when there is no home at all.
+std::string UserDataFolder();
+
+// The environment is read on every call, so a test can point both elsewhere.
+// Neither folder need exist; CreateFolders (file_io.h) makes them.
+
+}  // namespace gridwell
