@@ -42,9 +42,9 @@ void HelpViewer::ShowTopic(const std::string& helpFile, int32_t context) {
         browser_->setHtml(MissingFilePage(path));
     }
     show();
-    // The document is laid out for the window's width before the anchor's
-    // place is known.
-    browser_->document()->adjustSize();
+    // The browser wraps the text to its own width, and the anchor is looked
+    // up in that layout; a layout at the document's ideal width would run
+    // past the viewer's right edge.
     browser_->scrollToAnchor(QStringLiteral("topic%1").arg(context));
     raise();
     activateWindow();

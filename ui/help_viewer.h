@@ -3,8 +3,9 @@
 // window of its own.
 //
 // The viewer, once opened, stays open and independent of the game until the
-// player closes it or the program closes it at shutdown. A help file that
-// cannot be read is reported inside the viewer.
+// player closes it or the program closes it at shutdown. The text wraps to
+// the viewer's width. A help file that cannot be read is reported inside the
+// viewer.
 #pragma once
 
 #include <QWidget>

@@ -3,7 +3,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
+#include "platform/window/events.h"
 #include "tests/services/services_fixture.h"
 #include "ui/help_viewer.h"
 #include "ui/sound_effects.h"
@@ -89,6 +91,39 @@ TEST_P(HelpTopics, EachHelpCommandOpensTheViewerAtItsTopic) {
     EXPECT_TRUE(program_.Help->isVisible());
     EXPECT_EQ(program_.Help->Topic(), GetParam().topic);
     EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("Cribbage Scoring Rules"));
+}
+
+// The help's text wraps to the viewer: no line runs past its right edge.
+void ExpectWrappedToTheViewer(QTextBrowser& browser) {
+    // Past what is shown the layout goes on lazily; asking for the
+    // document's size finishes it, and the scroll bars follow.
+    const QSizeF laidOut = browser.document()->size();
+    win::LetWaitingEventsRun();
+    EXPECT_LE(laidOut.width(), browser.viewport()->width());
+    EXPECT_FALSE(browser.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(browser.document()->textWidth(), browser.viewport()->width());
+}
+
+// Regression: the viewer opened with every line cut at its right edge and a
+// horizontal scroll bar, the text laid out at its own ideal width, until the
+// window was resized.
+TEST_P(HelpTopics, TheTextWrapsToTheViewersWidthWhenOpenedAndWhenResized) {
+    Window().Menus().Find(GetParam().item)->Choose();
+    ASSERT_NE(program_.Help, nullptr);
+    HelpViewer& viewer = *program_.Help;
+    win::LetWaitingEventsRun();
+    {
+        SCOPED_TRACE("opened");
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
+    for (const int width : {viewer.width() - 173, viewer.width() + 211}) {
+        SCOPED_TRACE(width);
+        viewer.resize(width, viewer.height());
+        win::LetWaitingEventsRun();
+        ASSERT_EQ(viewer.width(), width);
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(F1F2F3, HelpTopics,
