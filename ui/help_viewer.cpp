@@ -1,10 +1,12 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <optional>
+
+#include "platform/window/shipped_files.h"
 #include "ui/program.h"
 
 namespace gridwell {
@@ -34,13 +36,9 @@ HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::ShowTopic(const std::string& helpFile, int32_t context) {
     topic_ = context;
-    const QString path = QString::fromStdString(helpFile);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
-    } else {
-        browser_->setHtml(MissingFilePage(path));
-    }
+    const std::optional<QByteArray> page = win::ReadShippedFile(helpFile, kMaxHelpFileBytes);
+    browser_->setHtml(page ? QString::fromUtf8(*page)
+                           : MissingFilePage(QString::fromStdString(helpFile)));
     show();
     // The browser wraps the text to its own width, and the anchor is looked
     // up in that layout; a layout at the document's ideal width would run
