@@ -40,6 +40,9 @@ void frmQuadix::PlaceNextCard(GridPosition position) {
     state.PlaceCard(position);
     if (state.CardIndex < kSquares) {
         DrawCardInHand();
+        // The square's repaint keeps to the square and would leave the
+        // previews showing the card now in hand.
+        DrawCheatPreviews(*this);
         if (!mnuUndo->Enabled()) {
             mnuUndo->SetEnabled(true);
         }

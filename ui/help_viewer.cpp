@@ -1,10 +1,12 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <optional>
+
+#include "platform/window/shipped_files.h"
 #include "ui/program.h"
 
 namespace gridwell {
@@ -34,17 +36,13 @@ HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::ShowTopic(const std::string& helpFile, int32_t context) {
     topic_ = context;
-    const QString path = QString::fromStdString(helpFile);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
-    } else {
-        browser_->setHtml(MissingFilePage(path));
-    }
+    const std::optional<QByteArray> page = win::ReadShippedFile(helpFile, kMaxHelpFileBytes);
+    browser_->setHtml(page ? QString::fromUtf8(*page)
+                           : MissingFilePage(QString::fromStdString(helpFile)));
     show();
-    // The document is laid out for the window's width before the anchor's
-    // place is known.
-    browser_->document()->adjustSize();
+    // The browser wraps the text to its own width, and the anchor is looked
+    // up in that layout; a layout at the document's ideal width would run
+    // past the viewer's right edge.
     browser_->scrollToAnchor(QStringLiteral("topic%1").arg(context));
     raise();
     activateWindow();

@@ -3,12 +3,15 @@
 // window of its own.
 //
 // The viewer, once opened, stays open and independent of the game until the
-// player closes it or the program closes it at shutdown. A help file that
-// cannot be read is reported inside the viewer.
+// player closes it or the program closes it at shutdown. The text wraps to
+// the viewer's width. A help file that cannot be read (missing, not a
+// regular file, larger than kMaxHelpFileBytes) is reported inside the viewer
+// and in the "gridwell.files" log.
 #pragma once
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +25,8 @@ inline constexpr const char* kHelpFileName = "quadix.hlp";
 inline constexpr int32_t kHelpContents = 1;
 inline constexpr int32_t kHelpHowToPlay = 2;
 inline constexpr int32_t kHelpScoringRules = 3;
+// The largest help file read; the one shipped is some fifteen kilobytes.
+inline constexpr size_t kMaxHelpFileBytes = 4 * 1024 * 1024;
 
 class HelpViewer final : public QWidget {
   public:

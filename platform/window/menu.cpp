@@ -21,7 +21,9 @@ MenuItem::MenuItem(std::string name, int index, QAction& action, MenuItem* paren
 void MenuItem::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
     action_->setSeparator(IsSeparator());
-    action_->setText(ToQString(caption));
+    // A separator keeps "-" as its caption only: styles draw an action's text
+    // beside the line, so a separator's action carries none.
+    action_->setText(IsSeparator() ? QString() : ToQString(caption));
 }
 
 void MenuItem::SetChecked(bool checked) {

@@ -2,6 +2,7 @@
 // name (arrays by name and index), captions with "&" before the access key,
 // "-" for a separator, shortcut keys, check marks, enabled and visible
 // states, and one Click handler per item (which gets the item's Index).
+// A separator keeps "-" as its Caption but is drawn as its line alone.
 //
 // The check mark is the item's own state: choosing an item never turns it
 // over by itself; the handler decides. A disabled or hidden item cannot be

@@ -2,11 +2,19 @@
 
 #include <QPixmap>
 
+#include "platform/window/shipped_files.h"
+
 namespace gridwell::win {
 
 QImage LoadPicture(const std::string& path) {
+    const std::optional<QByteArray> bytes = ReadShippedFile(path, kMaxPictureBytes);
+    if (!bytes) {
+        return QImage();
+    }
     QImage image;
-    image.load(QString::fromStdString(path));
+    if (!image.loadFromData(*bytes)) {
+        qCWarning(lcShippedFiles, "%s is not a picture; going on without it", path.c_str());
+    }
     return image;
 }
 

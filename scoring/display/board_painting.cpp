@@ -71,10 +71,16 @@ void PaintBoard(BoardWindow& window) {
         surface.Print(kHeelsNote);
     }
 
-    if (!boardFull && window.IsShowStarterChecked()) {
+    if (!boardFull) {
+        DrawCheatPreviews(window);
+    }
+}
+
+void DrawCheatPreviews(BoardWindow& window) {
+    if (window.IsShowStarterChecked()) {
         DrawStarterPreview(window);
     }
-    if (!boardFull && window.IsPreviewNextCardChecked()) {
+    if (window.IsPreviewNextCardChecked()) {
         DrawNextCardPreview(window);
     }
 }

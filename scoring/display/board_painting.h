@@ -51,6 +51,11 @@ void PaintBoard(BoardWindow& window);
 // nothing.
 void DrawBoxText(win::PictureBox& box, std::string_view text);
 
+// The cheat previews whose check marks are on, as PaintBoard draws them
+// during play. A placement calls it itself: the repaint of the square it
+// uncovers keeps to the square, so the preview of the next card would stay
+// that of the card now in hand.
+void DrawCheatPreviews(BoardWindow& window);
 // The starter at 50 x 66 at (576, 300).
 void DrawStarterPreview(BoardWindow& window);
 // A back with the top-left 30 x 30 of the card after the card in hand, at

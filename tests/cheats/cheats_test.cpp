@@ -143,6 +143,41 @@ TEST_F(Cheats, PreviewTurnedOnAfterTheGameSaysSoStaysOnAndShowsFromTheNextGamesF
               Corner(State().DeckOrder[1]));
 }
 
+// Regression: after every placement the deck's corner still showed the card
+// now in hand, because the repaint of the uncovered square put back
+// everything outside it, the preview the board painting drew included.
+TEST_F(Cheats, PreviewsShowTheCardAfterTheCardInHandAfterPlacementsUndoAndANewGame) {
+    Open();
+    Window().mnuCheatsPreviewNextCard->Choose();
+    Window().mnuCheatsShowStarter->Choose();
+    const auto expectPreviews = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
+                  Corner(State().DeckOrder[State().CardIndex + 1]));
+        EXPECT_EQ(Screen(kStarterPreview), StarterPreview(State().DeckOrder[kSquares]));
+    };
+    expectPreviews("start-up");
+    for (int placed = 1; placed <= 3; ++placed) {
+        Place(1);
+        expectPreviews("placement " + std::to_string(placed));
+    }
+    Window().UndoLastMove();
+    win::LetWaitingEventsRun();
+    expectPreviews("undo");
+    Place(kSquares - 1 - State().CardIndex);
+    ASSERT_EQ(State().CardIndex, kSquares - 1);
+    expectPreviews("the sixteenth card in hand: the starter's corner");
+    // A new deal whose starter differs, so the starter preview must change.
+    const CardCode starter = State().DeckOrder[kSquares];
+    Window().StartGame(GameKind::SelectGame,
+                       FindGame(kGame + 1, [&](CardCode next) { return next != starter; }));
+    win::LetWaitingEventsRun();
+    expectPreviews("new game");
+    Place(1);
+    expectPreviews("the new game's first placement");
+    EXPECT_TRUE(told_.empty());
+}
+
 // Regression: turning the preview off after the game drew a plain back over
 // the turned starter.
 TEST_F(Cheats, PreviewTurnedOffAfterTheGameKeepsTheStarterOnTheDeck) {

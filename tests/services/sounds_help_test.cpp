@@ -3,8 +3,16 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/window/events.h"
+#include "platform/window/shipped_files.h"
 #include "tests/services/services_fixture.h"
+#include "tests/window/captured_log.h"
 #include "ui/help_viewer.h"
 #include "ui/sound_effects.h"
 
@@ -91,6 +99,39 @@ TEST_P(HelpTopics, EachHelpCommandOpensTheViewerAtItsTopic) {
     EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("Cribbage Scoring Rules"));
 }
 
+// The help's text wraps to the viewer: no line runs past its right edge.
+void ExpectWrappedToTheViewer(QTextBrowser& browser) {
+    // Past what is shown the layout goes on lazily; asking for the
+    // document's size finishes it, and the scroll bars follow.
+    const QSizeF laidOut = browser.document()->size();
+    win::LetWaitingEventsRun();
+    EXPECT_LE(laidOut.width(), browser.viewport()->width());
+    EXPECT_FALSE(browser.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(browser.document()->textWidth(), browser.viewport()->width());
+}
+
+// Regression: the viewer opened with every line cut at its right edge and a
+// horizontal scroll bar, the text laid out at its own ideal width, until the
+// window was resized.
+TEST_P(HelpTopics, TheTextWrapsToTheViewersWidthWhenOpenedAndWhenResized) {
+    Window().Menus().Find(GetParam().item)->Choose();
+    ASSERT_NE(program_.Help, nullptr);
+    HelpViewer& viewer = *program_.Help;
+    win::LetWaitingEventsRun();
+    {
+        SCOPED_TRACE("opened");
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
+    for (const int width : {viewer.width() - 173, viewer.width() + 211}) {
+        SCOPED_TRACE(width);
+        viewer.resize(width, viewer.height());
+        win::LetWaitingEventsRun();
+        ASSERT_EQ(viewer.width(), width);
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(F1F2F3, HelpTopics,
                          ::testing::Values(HelpCommand{"mnuHelpContents", 1},
                                            HelpCommand{"mnuHelpPlay", 2},
@@ -122,6 +163,64 @@ TEST_F(ServicesTest, AMissingHelpFileIsReportedInTheViewer) {
     EXPECT_TRUE(program_.Help->isVisible());
     EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));
 }
+
+struct RefusedHelpFile {
+    const char* name;
+    bool (*make)(const std::string& path);
+    const char* logged;  // a part of the reason the log gives
+};
+
+void PrintTo(const RefusedHelpFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool MakeFifo(const std::string& path) {
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+
+// Sparse, one byte over the limit: cheap, and a reader that stops at the
+// limit reads no more than that.
+bool MakeOversized(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool made = fd >= 0 && ::ftruncate(fd, kMaxHelpFileBytes + 1) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return made;
+}
+
+bool MakeNothing(const std::string&) {
+    return true;
+}
+
+class RefusedHelpFiles : public ServicesTest,
+                         public ::testing::WithParamInterface<RefusedHelpFile> {};
+
+// Regression: a pipe as the help file blocked the window's thread for good,
+// and a huge one froze the window while memory climbed; neither was logged.
+TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    program_.HelpFilePath = folder.filePath("quadix.hlp").toStdString();
+    ASSERT_TRUE(GetParam().make(program_.HelpFilePath));
+
+    CapturedLog log(win::lcShippedFiles().categoryName());
+    Window().OnHelpContents();
+    ASSERT_NE(program_.Help, nullptr);
+    EXPECT_TRUE(program_.Help->isVisible());
+    EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].type, QtWarningMsg);
+    EXPECT_NE(log.Entries()[0].text.find(program_.HelpFilePath), std::string::npos);
+    EXPECT_NE(log.Entries()[0].text.find(GetParam().logged), std::string::npos)
+        << log.Entries()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedHelpFiles,
+                         ::testing::Values(RefusedHelpFile{"Fifo", MakeFifo, "not a regular file"},
+                                           RefusedHelpFile{"Oversized", MakeOversized, "too large"},
+                                           RefusedHelpFile{"Missing", MakeNothing, "missing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gridwell

@@ -138,6 +138,26 @@ class QuadixWindow : public ::testing::Test {
         return image;
     }
 
+    // The starter preview of `card` as it should look: the card's top 94
+    // rows stretched to 50 x 66.
+    QImage StarterPreview(int card) const {
+        const uint32_t dc = gdiCreateCompatibleDC(0);
+        const uint32_t from = gdi::CreateBitmapFromImage(Card(card, kFaceMode, {71, 94}));
+        const uint32_t previous = gdiSelectObject(dc, from);
+        const uint32_t target = gdiCreateCompatibleDC(0);
+        const uint32_t small = gdiCreateCompatibleBitmap(target, 50, 66);
+        const uint32_t stock = gdiSelectObject(target, small);
+        gdiStretchBlt(target, 0, 0, 50, 66, dc, 0, 0, 71, 94);
+        QImage preview = gdi::SurfaceImage(target).copy();
+        gdiSelectObject(target, stock);
+        gdiSelectObject(dc, previous);
+        gdiDeleteObject(small);
+        gdiDeleteObject(from);
+        gdiDeleteDC(target);
+        gdiDeleteDC(dc);
+        return preview;
+    }
+
     // The table as it is without anything drawn on it.
     QImage Table(const QRect& area) const {
         QImage table(area.size(), QImage::Format_RGB32);

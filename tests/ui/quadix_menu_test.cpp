@@ -2,8 +2,13 @@
 // design states that start-up relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "tests/ui/quadix_fixture.h"
 #include "tests/window/application.h"
@@ -134,6 +139,76 @@ TEST_F(QuadixWindow, TheWindowAndItsControlsStartAsDesigned) {
     EXPECT_EQ(w.DefaultButton(), w.cmdDefault);
     EXPECT_EQ(w.MouseIcon().shape(), Qt::BitmapCursor) << "the cursor picture loaded";
 }
+
+// One column of a picture, top to bottom.
+std::vector<QRgb> Column(const QImage& image, int x) {
+    std::vector<QRgb> column;
+    for (int y = 0; y < image.height(); ++y) {
+        column.push_back(image.pixel(x, y));
+    }
+    return column;
+}
+
+bool Uniform(const std::vector<QRgb>& column) {
+    return std::all_of(column.begin(), column.end(), [&](QRgb p) { return p == column.front(); });
+}
+
+// The first column of a separator's row that is neither plain background
+// nor the same as the line in the middle of the row; -1 when there is none.
+int FirstColumnOffTheLine(const QImage& row) {
+    const std::vector<QRgb> line = Column(row, row.width() / 2);
+    for (int x = 0; x < row.width(); ++x) {
+        const std::vector<QRgb> column = Column(row, x);
+        if (column != line && !Uniform(column)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+struct SeparatorMenu {
+    const char* name;
+    int separators;
+};
+
+void PrintTo(const SeparatorMenu& menu, std::ostream* os) {
+    *os << menu.name;
+}
+
+class QuadixMenuSeparators : public QuadixWindow,
+                             public ::testing::WithParamInterface<SeparatorMenu> {};
+
+// Regression: every separator was drawn with a stray "-" at its left end,
+// because its action kept the caption as text and the style drew it.
+TEST_P(QuadixMenuSeparators, AreDrawnAsLinesOnlyWithoutAStrayHyphen) {
+    Open();  // the Game menu shows the running game between its two lines
+    win::MenuItem* item = Window().Menus().Find(GetParam().name);
+    ASSERT_NE(item, nullptr);
+    QMenu& menu = item->Submenu();
+    menu.popup(Window().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QImage shown = menu.grab().toImage();
+    menu.hide();
+
+    int separators = 0;
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        ++separators;
+        EXPECT_TRUE(action->text().isEmpty()) << action->text().toStdString();
+        const QImage row = shown.copy(menu.actionGeometry(action));
+        EXPECT_FALSE(Uniform(Column(row, row.width() / 2))) << "the line is drawn";
+        EXPECT_EQ(FirstColumnOffTheLine(row), -1) << "separator " << separators;
+    }
+    EXPECT_EQ(separators, GetParam().separators);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMenuSeparators,
+                         ::testing::Values(SeparatorMenu{"mnuGame", 2},
+                                           SeparatorMenu{"mnuOptions", 2},
+                                           SeparatorMenu{"mnuHelp", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gridwell

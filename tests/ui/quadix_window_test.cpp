@@ -114,24 +114,8 @@ TEST_F(QuadixBoard, TheStarterPreviewIsTheStarterAtSeventyPerCentBesideTheDeck) 
     Window().mnuCheatsShowStarter->SetChecked(true);
     Window().Client().Refresh();
 
-    const QImage card = Card(State().DeckOrder[kSquares], kFaceMode, {71, 94});
-    const uint32_t dc = gdiCreateCompatibleDC(0);
-    const uint32_t from = gdi::CreateBitmapFromImage(card);
-    const uint32_t previous = gdiSelectObject(dc, from);
-    const uint32_t target = gdiCreateCompatibleDC(0);
-    const uint32_t small = gdiCreateCompatibleBitmap(target, 50, 66);
-    const uint32_t stock = gdiSelectObject(target, small);
-    gdiStretchBlt(target, 0, 0, 50, 66, dc, 0, 0, 71, 94);
-    const QImage expected = gdi::SurfaceImage(target).copy();
-    gdiSelectObject(target, stock);
-    gdiSelectObject(dc, previous);
-    gdiDeleteObject(small);
-    gdiDeleteObject(from);
-    gdiDeleteDC(target);
-    gdiDeleteDC(dc);
-
     EXPECT_EQ(kStarterPreview, QRect(576, 300, 50, 66));
-    EXPECT_EQ(Screen(kStarterPreview), expected);
+    EXPECT_EQ(Screen(kStarterPreview), StarterPreview(State().DeckOrder[kSquares]));
     EXPECT_EQ(Screen({626, 300, 9, 66}), Table({626, 300, 9, 66}));
     EXPECT_EQ(Screen({576, 366, 50, 40}), Table({576, 366, 50, 40}));
 }
