@@ -12,7 +12,16 @@ set(GRIDWELL_INSTALL_PROGRAM_DIR lib/gridwell CACHE STRING
 set(GRIDWELL_INSTALL_BIN_DIR bin CACHE STRING "Where under the prefix the launcher goes")
 set(gridwell_desktop_dir ${CMAKE_SOURCE_DIR}/assets/desktop)
 
-install(TARGETS quadix deckpix gridwell_tallyx gridwell_gdi
+# The program and the libraries that ship beside it.
+set(gridwell_program_targets quadix deckpix gridwell_tallyx gridwell_gdi)
+# They find each other through $ORIGIN alone, in the build folder exactly as
+# installed. CMake's own build rpath would also name the build's absolute
+# folders and, so that installing can rewrite it in place, end in an empty
+# entry, which the loader reads as the current folder.
+set_target_properties(${gridwell_program_targets} PROPERTIES
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN")
+install(TARGETS ${gridwell_program_targets}
         RUNTIME DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR}
         LIBRARY DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR})
 # The generated pictures, the sounds and the help file; never what a run

@@ -5,6 +5,7 @@ namespace gridwell {
 void SearchResults::BeginSearch(uint64_t searchId, const Deck& engineDeck) {
     openSearchId_ = searchId;
     computerBestScore_ = 0;
+    hasSolution_ = false;
     engineDeck_ = engineDeck;
     trialsRun_ = 0;
     bestTrial_ = 0;
@@ -20,6 +21,7 @@ SearchDelivery SearchResults::Accept(const SearchReport& report) {
     trialsRun_ = report.TrialsRun;
     if (report.HasSolution && report.BestsFound > bestsTaken_) {
         computerSolution_ = report.ComputerSolution;
+        hasSolution_ = true;
         computerBestScore_ = report.ComputerBestScore;
         bestTrial_ = report.BestTrial;
         bestsTaken_ = report.BestsFound;

@@ -23,15 +23,19 @@ struct SearchDelivery {
 
 class SearchResults {
   public:
-    // Opens a search: ComputerBestScore becomes 0 and EngineDeck that search's
-    // deal; ComputerSolution keeps the previous arrangement until the first
-    // trial of the new search is reported.
+    // Opens a search: ComputerBestScore becomes 0, HasSolution false and
+    // EngineDeck that search's deal; ComputerSolution keeps the previous
+    // arrangement until the first trial of the new search is reported.
     void BeginSearch(uint64_t searchId, const Deck& engineDeck);
     // Accepts nothing more until the next BeginSearch.
     void CloseSearch() { openSearchId_ = 0; }
     // Takes the report in when it belongs to the open search.
     SearchDelivery Accept(const SearchReport& report);
 
+    // True once the search these results belong to has reported a complete
+    // trial: only then is ComputerSolution an arrangement of EngineDeck. Before
+    // that it is the previous search's, or all 0 (no arrangement at all).
+    bool HasSolution() const { return hasSolution_; }
     const Solution& ComputerSolution() const { return computerSolution_; }
     int16_t ComputerBestScore() const { return computerBestScore_; }
     // The deal the search that these results belong to was searching.
@@ -43,6 +47,7 @@ class SearchResults {
 
   private:
     Solution computerSolution_{};
+    bool hasSolution_ = false;
     int16_t computerBestScore_ = 0;
     Deck engineDeck_{};
     int64_t trialsRun_ = 0;

@@ -1,8 +1,8 @@
 #include "ui/about_box.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
+#include "platform/shell/shell_open.h"
 #include "platform/window/pictures.h"
 #include "platform/window/units.h"
 
@@ -60,7 +60,7 @@ bool IsWebAddress(std::string_view address) {
 }
 
 AboutBox::AboutBox(const std::string& appFolder, win::Form* owner)
-    : win::Form(AboutDesign(), owner) {
+    : win::Form(AboutDesign(), owner), appFolder_(appFolder) {
     win::Canvas& client = Client();
     client.SetFont(win::DesignFont("MS Sans Serif", 8.25, true));
 
@@ -94,15 +94,15 @@ AboutBox::AboutBox(const std::string& appFolder, win::Form* owner)
     cmdOK->OnClick = [this](int) { Unload(); };
     SetDefaultButton(cmdOK);
 
-    OpenAddress = [](const std::string& address) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    OpenAddress = [](const std::string& address, const std::string& workingFolder) {
+        ShellOpen(address, workingFolder);
     };
 }
 
 void AboutBox::OnLinkClick() {
     const std::string address = lblURL->Caption();
     if (IsWebAddress(address) && OpenAddress) {
-        OpenAddress(address);
+        OpenAddress(address, appFolder_);
     }
 }
 

@@ -32,11 +32,16 @@ class AboutBox final : public win::Form {
     win::Label* lblURL = nullptr;
     win::CommandButton* cmdOK = nullptr;
 
-    // Opens a web address with the desktop's browser; tests replace it.
-    std::function<void(const std::string& address)> OpenAddress;
+    // Opens a web address with the desktop's browser, the desktop's opener
+    // running in `workingFolder`; tests replace it.
+    std::function<void(const std::string& address, const std::string& workingFolder)> OpenAddress;
 
   private:
+    // Opens the link's address with the program's folder as working folder,
+    // whatever folder the game was started from.
     void OnLinkClick();
+
+    std::string appFolder_;
 };
 
 // Shows the About box modally over `owner`; returns when OK closes it.

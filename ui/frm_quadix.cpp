@@ -246,7 +246,7 @@ void frmQuadix::RouteControlEvents() {
     pctScoreBreakdown->OnPaint = [this] { OnBreakdownPanelPaint(); };
     for (int i = 0; i < 2; ++i) {
         optShowSolution(i).OnMouseUp = [this](int index, const win::MouseArgs&) {
-            ShowSolutionMouseUp(*this, index);
+            OnResultButtonMouseUp(index);
         };
         optShowSolution(i).OnMouseMove = [this](int index, const win::MouseArgs&) {
             ShowSolutionMouseMove(*this, index);

@@ -155,6 +155,10 @@ class frmQuadix final : public win::Form, public BoardWindow {
     void OnScoreHelpClick();
     void OnScoreHelpMouseMove();
     void OnBreakdownPanelPaint();
+    // The result buttons at the end of a game: the computer's one offers its
+    // arrangement only when its search found one, and says so otherwise.
+    void CaptionComputerResult();
+    void OnResultButtonMouseUp(int index);
 
     // Window events.
     void OnActivateWindow();

@@ -101,8 +101,7 @@ void frmQuadix::FinishGame() {
     }
     win::LetWaitingEventsRun();
     optShowSolution(0).SetCaption(" Your Score = " + std::to_string(total));
-    optShowSolution(1).SetCaption("Computer Score = " +
-                                  std::to_string(program_.ComputerBestScore()));
+    CaptionComputerResult();
     lblClickForScore->SetVisible(true);
     HideThinkingWindow();
     HighScoreFile file(program_.HighScoreTableFolder());

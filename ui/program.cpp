@@ -10,6 +10,10 @@ const Solution& Program::ComputerSolution() const {
     return Search ? Search->Results().ComputerSolution() : kNone;
 }
 
+bool Program::HasComputerSolution() const {
+    return Search && Search->Results().HasSolution();
+}
+
 int16_t Program::ComputerBestScore() const {
     return Search ? Search->Results().ComputerBestScore() : 0;
 }

@@ -67,6 +67,9 @@ struct Program {
 
     // The computer's best arrangement of this deal so far and its score, as
     // its search holds them; none (all 0) before the search exists.
+    // ComputerSolution is an arrangement of this deal only while
+    // HasComputerSolution: a search that has not yet reported a trial has none.
+    bool HasComputerSolution() const;
     const Solution& ComputerSolution() const;
     int16_t ComputerBestScore() const;
     // The folder of "quadix.dat": the program folder while it can be written,

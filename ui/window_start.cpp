@@ -1,7 +1,11 @@
 #include "ui/window_start.h"
 
+#include <QLoggingCategory>
+
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/change_priority.h"
 #include "engine/tallyx_library.h"
@@ -13,18 +17,31 @@
 namespace gridwell {
 namespace {
 
+// Why a library of the program folder did not load, as the system's loader
+// put it: the message box names only the file, so the reason goes to standard
+// error for the player or packager who needs it.
+Q_LOGGING_CATEGORY(lcLoading, "gridwell.loading")
+
 class StartUpFailure : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+  public:
+    // `detail`: the system's reason behind the failure, if it has one.
+    explicit StartUpFailure(const std::string& description, std::string detail = {})
+        : std::runtime_error(description), detail_(std::move(detail)) {}
+    const std::string& Detail() const { return detail_; }
+
+  private:
+    std::string detail_;
 };
 
 void LoadLibraries(Program& program) {
     program.Tallyx = LoadTallyx(program.AppFolder);
     if (!program.Tallyx.Ok()) {
-        throw StartUpFailure(program.Tallyx.Error);
+        throw StartUpFailure(program.Tallyx.Error, program.Tallyx.Detail);
     }
     program.Search = std::make_unique<ComputerSearchQt>(program.Tallyx.Functions);
-    if (!program.Deckpix.Load(program.AppFolder)) {
-        throw StartUpFailure(LibraryLoadFailureMessage(kDeckpixFileName));
+    std::string reason;
+    if (!program.Deckpix.Load(program.AppFolder, &reason)) {
+        throw StartUpFailure(LibraryLoadFailureMessage(kDeckpixFileName), reason);
     }
     program.Deckpix.ckCardInit();
 }
@@ -80,6 +97,11 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     window.StartSearch();
 }
 
+void ShowStartUpFailure(const char* description) {
+    win::MsgBox(description, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
+                kStartUpFailureTitle);
+}
+
 }  // namespace
 
 std::string TitleFor(int32_t gameNumber) {
@@ -90,11 +112,15 @@ bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options) {
     try {
         RunStartUp(window, options);
         return true;
+    } catch (const StartUpFailure& failure) {
+        if (!failure.Detail().empty()) {
+            qCWarning(lcLoading, "%s: %s", failure.what(), failure.Detail().c_str());
+        }
+        ShowStartUpFailure(failure.what());
     } catch (const std::exception& failure) {
-        win::MsgBox(failure.what(), win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                    kStartUpFailureTitle);
-        return false;
+        ShowStartUpFailure(failure.what());
     }
+    return false;
 }
 
 }  // namespace gridwell

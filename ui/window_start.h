@@ -30,7 +30,8 @@ struct StartUpOptions {
 // library "Error loading DLL - " and its file name) in a message box with the
 // exclamation icon titled "Gridwell - Form_Load"; then this returns false and
 // the caller ends the program. A failure before the window is shown leaves it
-// hidden.
+// hidden. For a library, the system loader's reason also goes to standard
+// error, as a warning of the logging category "gridwell.loading".
 bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options = {});
 
 // "Gridwell - [Game #482]".

@@ -232,5 +232,29 @@ TEST(SearchResults, TakeInOnlyTheOpenSearchsReports) {
     EXPECT_EQ(results.EngineDeck(), DeckOf(4));
 }
 
+// The arrangement kept from an earlier search, or the all-0 one before any,
+// is no arrangement of this deal: it must not pass for one.
+TEST(SearchResults, HaveASolutionOnlyOnceTheOpenSearchReportedATrial) {
+    SearchResults results;
+    EXPECT_FALSE(results.HasSolution());
+    SearchReport report;
+    report.SearchId = 7;
+    results.BeginSearch(7, DeckOf(3));
+    results.Accept(report);
+    EXPECT_FALSE(results.HasSolution()) << "reports before the first complete trial";
+
+    report.HasSolution = true;
+    report.BestsFound = 1;
+    ASSERT_TRUE(results.Accept(report).BestChanged);
+    EXPECT_TRUE(results.HasSolution());
+
+    results.BeginSearch(8, DeckOf(4));
+    EXPECT_FALSE(results.HasSolution()) << "the earlier deal's arrangement";
+    results.CloseSearch();
+    report.SearchId = 8;
+    EXPECT_FALSE(results.Accept(report).Applied);
+    EXPECT_FALSE(results.HasSolution()) << "nothing reaches closed results";
+}
+
 }  // namespace
 }  // namespace gridwell

@@ -28,6 +28,11 @@ if [ -e "$prefix/lib/gridwell/quadix.dat" ]; then
     echo "a high-score table was installed"
     fail=1
 fi
+# The installed program and libraries find each other through $ORIGIN alone
+# (77: no readelf to look with).
+runpath=0
+sh "$(dirname "$0")/check_runpath.sh" "$prefix/lib/gridwell" || runpath=$?
+[ "$runpath" -eq 0 ] || [ "$runpath" -eq 77 ] || fail=1
 [ -x "$prefix/bin/gridwell" ] || { echo "the launcher is not executable"; fail=1; }
 [ -x "$prefix/lib/gridwell/quadix" ] || { echo "the program is not executable"; fail=1; }
 # The launcher's target, resolved from where it is installed.

@@ -1,10 +1,12 @@
 // The About box (its version text, its link, its dance with the thinking
 // window) and the splash window.
 #include <QCoreApplication>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/services/services_fixture.h"
+#include "tests/shell/fake_opener.h"
 #include "ui/about_box.h"
 #include "ui/frm_splash.h"
 
@@ -62,7 +64,9 @@ TEST_F(ServicesTest, TheAboutBoxShowsTheVersionAndOpensOnlyAWebLink) {
         EXPECT_EQ(box.lblAppVer->Caption(),
                   "Gridwell Version " + VersionText(GRIDWELL_VERSION_MAJOR, GRIDWELL_VERSION_MINOR,
                                                     GRIDWELL_VERSION_PATCH));
-        box.OpenAddress = [&](const std::string& address) { opened.push_back(address); };
+        box.OpenAddress = [&](const std::string& address, const std::string&) {
+            opened.push_back(address);
+        };
         box.lblURL->OnClick(-1);
         box.lblURL->SetCaption("file:///etc/passwd");
         box.lblURL->OnClick(-1);
@@ -72,6 +76,24 @@ TEST_F(ServicesTest, TheAboutBoxShowsTheVersionAndOpensOnlyAWebLink) {
     EXPECT_EQ(win::FindForm("AboutBox"), nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(IsWebAddress(opened[0]));
+}
+
+// Regression: the link's opener ran in the folder the game was started from
+// instead of the program's folder.
+TEST_F(ServicesTest, TheLinkOpensTheAddressWithTheProgramFolderAsWorkingFolder) {
+    testing_support::FakeOpener opener;
+    const QString programFolder = QDir(QString::fromStdString(program_.AppFolder)).canonicalPath();
+    ASSERT_NE(QDir::current().canonicalPath(), programFolder);
+    std::string address;
+    AnswerAboutBox([&](AboutBox& box) {
+        address = box.lblURL->Caption();
+        box.lblURL->OnClick(-1);
+    });
+    Window().mnuHelpAbout->Choose();
+    const QStringList run = opener.AwaitRun();
+    ASSERT_EQ(run.size(), 2) << "the opener did not run: " << run.join(" | ").toStdString();
+    EXPECT_EQ(run[0].toStdString(), programFolder.toStdString());
+    EXPECT_EQ(run[1].toStdString(), address);
 }
 
 TEST_F(ServicesTest, AboutPutsAVisibleThinkingWindowAwayAndBringsItBackWithItsNote) {

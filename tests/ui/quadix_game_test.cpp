@@ -5,7 +5,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/window/dialogs.h"
@@ -140,6 +143,72 @@ INSTANTIATE_TEST_SUITE_P(Quadix, QuadixFinish,
                          ::testing::Values(FinishCase{"AnyStarter", false},
                                            FinishCase{"JackStarter", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A scoring library whose first call waits until the test lets it go: a
+// search over it never completes a trial, as on a machine too loaded for the
+// computer to have counted anything by the end of the first game.
+struct StalledTallyx {
+    static inline std::atomic<bool> released{false};
+
+    static void IncrementCount(char* tally, int16_t* value) {
+        while (!released.load()) {
+            std::this_thread::yield();
+        }
+        ++tally[*value - 1];
+    }
+    static int16_t GetPreNibsTotal(int16_t*, char*, int16_t*) { return 0; }
+
+    // Holds the search until the end of the scope, whatever the test does.
+    struct Hold {
+        Hold() { released = false; }
+        ~Hold() { released = true; }
+    };
+};
+
+// Regression: a game that ended before the computer's search had reported a
+// trial offered an all-zero arrangement, and its button piled all sixteen
+// cards into one row and one column, past a hand's card slots.
+TEST_F(QuadixGame, WithoutAComputerResultItsButtonSaysSoAndLaysNothingOut) {
+    Open();
+    StalledTallyx::Hold hold;
+    program_.Search = std::make_unique<ComputerSearchQt>(
+        TallyxFunctions{&StalledTallyx::IncrementCount, &StalledTallyx::GetPreNibsTotal});
+    Window().StartSearch();
+    for (int p = 0; p < kSquares; ++p) {
+        Click(p);
+    }
+    frmQuadix& w = Window();
+    ASSERT_FALSE(program_.Search->SearchRunning());
+    EXPECT_FALSE(program_.HasComputerSolution());
+    EXPECT_EQ(w.optShowSolution(0).Caption().rfind(" Your Score = ", 0), 0u);
+    EXPECT_EQ(w.optShowSolution(1).Caption(), "Computer: no result");
+    EXPECT_TRUE(w.optShowSolution(1).Visible());
+    EXPECT_FALSE(w.optShowSolution(1).Enabled());
+
+    const Snapshot players = Take();
+    const std::vector<std::string> tags = Tags();
+    QTest::mouseClick(&w.optShowSolution(1), Qt::LeftButton);
+    w.optShowSolution(1).OnMouseUp(1, win::MouseArgs{});  // even if the press got through
+    EXPECT_TRUE(Take() == players) << "the player's arrangement stays on the board";
+    EXPECT_EQ(Tags(), tags);
+    EXPECT_TRUE(w.optShowSolution(0).FontBold());
+    for (int hand = 1; hand <= kHands; ++hand) {
+        EXPECT_EQ(State().RowCardCount[hand], 4);
+        EXPECT_EQ(State().ColumnCardCount[hand], 4);
+    }
+
+    // The next game that the computer does count offers its arrangement again.
+    StalledTallyx::released = true;
+    program_.Search = std::make_unique<ComputerSearchQt>(program_.Tallyx.Functions);
+    Window().OnReplay();
+    QTRY_VERIFY_WITH_TIMEOUT(program_.Search->Results().TrialsRun() > 0, 20000);
+    for (int p = 0; p < kSquares; ++p) {
+        Click(p);
+    }
+    EXPECT_TRUE(w.optShowSolution(1).Enabled());
+    EXPECT_EQ(w.optShowSolution(1).Caption(),
+              "Computer Score = " + std::to_string(program_.ComputerBestScore()));
+}
 
 TEST_F(QuadixGame, UndoWorksAfterTheFifteenthPlacementAndNotAfterTheSixteenth) {
     Open();

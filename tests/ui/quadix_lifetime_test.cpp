@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +75,108 @@ INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMissingLibrary,
                              const std::string file = info.param;
                              return file.substr(0, file.find('.'));
                          });
+
+// The warnings Qt's logging receives while this lives, with their category.
+class WarningRecorder {
+  public:
+    struct Warning {
+        std::string Category;
+        std::string Text;
+    };
+
+    WarningRecorder() {
+        Current() = this;
+        previous_ = qInstallMessageHandler(&Record);
+    }
+    ~WarningRecorder() {
+        qInstallMessageHandler(previous_);
+        Current() = nullptr;
+    }
+    WarningRecorder(const WarningRecorder&) = delete;
+    WarningRecorder& operator=(const WarningRecorder&) = delete;
+
+    std::vector<Warning> In(const std::string& category) const {
+        std::vector<Warning> found;
+        for (const Warning& warning : warnings_) {
+            if (warning.Category == category) {
+                found.push_back(warning);
+            }
+        }
+        return found;
+    }
+
+  private:
+    static WarningRecorder*& Current() {
+        static WarningRecorder* current = nullptr;
+        return current;
+    }
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && Current() != nullptr) {
+            Current()->warnings_.push_back(
+                {context.category != nullptr ? context.category : "", text.toStdString()});
+        }
+    }
+
+    QtMessageHandler previous_ = nullptr;
+    std::vector<Warning> warnings_;
+};
+
+struct BrokenLibraryCase {
+    const char* name;
+    const char* file;
+    const char* bytes;  // the file's content; null: no such file
+};
+
+class QuadixBrokenLibrary : public ::testing::TestWithParam<BrokenLibraryCase> {};
+
+// Regression: the message box names only the file, and the loader's reason
+// for the failure reached no one.
+TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
+    const BrokenLibraryCase& broken = GetParam();
+    QTemporaryDir folder;
+    ScopedConfigFolder config(folder.filePath("config"));
+    const std::string appFolder = MirrorProgramFolder(folder.filePath("bin"), broken.file);
+    if (broken.bytes != nullptr) {
+        QFile file(QString::fromStdString(appFolder + broken.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(broken.bytes);
+    }
+    const std::string reason = LoadLibraryFile(appFolder + broken.file).Error;
+    ASSERT_FALSE(reason.empty());
+    std::vector<win::MessageBoxRequest> told;
+    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+        told.push_back(request);
+        return win::MsgBoxResult::Ok;
+    });
+
+    Program program;
+    program.AppFolder = appFolder;
+    auto window = std::make_unique<frmQuadix>(program);
+    std::vector<WarningRecorder::Warning> warnings;
+    {
+        WarningRecorder recorder;
+        EXPECT_FALSE(LoadMainWindow(*window, {0, false}));
+        warnings = recorder.In("gridwell.loading");
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + broken.file);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].Text.find(told[0].Prompt), std::string::npos) << warnings[0].Text;
+    EXPECT_NE(warnings[0].Text.find(reason), std::string::npos) << warnings[0].Text;
+
+    window.reset();
+    program.Search.reset();
+    program.Deckpix.Release();
+    ReleaseTallyx(program.Tallyx);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadix, QuadixBrokenLibrary,
+    ::testing::Values(BrokenLibraryCase{"TallyxMissing", "Tallyx.dll", nullptr},
+                      BrokenLibraryCase{"TallyxNoLibrary", "Tallyx.dll", "MZ never a library"},
+                      BrokenLibraryCase{"DeckpixMissing", "Deckpix.dll", nullptr},
+                      BrokenLibraryCase{"DeckpixNoLibrary", "Deckpix.dll", "MZ never a library"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuadixWindow, StartUpShowsTheGameTitlesItAndRecordsItInTheHistory) {
     Open();
