@@ -25,6 +25,8 @@ inline constexpr const char* kClearHighScoresQuestion = "Clear High Scores?";
 inline constexpr const char* kClearHighScoresTitle = "Confirm";
 inline constexpr const char* kHighScoresNotSaved = "The high-score table could not be saved.";
 inline constexpr const char* kHighScoresNotCleared = "The high-score table could not be cleared.";
+inline constexpr const char* kHighScoreNoLongerEnters =
+    "Your score no longer enters the high-score table.";
 
 // The working state between a finished game and the saved entry. The program
 // keeps one; every game start resets it (see ResetHighScoreState).
@@ -77,16 +79,35 @@ struct HighScoreView {
 HighScoreView LoadHighScoresWindow(HighScoreState& state, HighScoreStore& store,
                                    int32_t chosenGameNumber);
 
+enum class HighScoreSaveResult {
+    Saved,           // the entry is in the file
+    NoLongerEnters,  // the table filled up with better scores meanwhile
+    NotSaved,        // the file could not be read whole or written
+};
+
+struct HighScoreSave {
+    HighScoreSaveResult Result = HighScoreSaveResult::Saved;
+    std::string Reason;  // NotSaved only: what went wrong with the file
+    explicit operator bool() const { return Result == HighScoreSaveResult::Saved; }
+};
+
 // OK. In display mode it does nothing. In entry mode it stores `enteredName`
 // (the name box's text, UTF-8, blanks at both ends removed, at most 20
-// characters kept) in the pending row and writes the table: a free place
-// writes only its record, a pushing insertion all five records, renumbered;
-// bytes past the five records are kept. On success the entry is no longer
-// pending. On failure the file is as it was, the entry stays pending (so High
-// Scores offers it again), and the window shows kHighScoresNotSaved with the
-// reason. Either way the window then closes.
-FileOutcome HighScoresOk(HighScoreState& state, HighScoreStore& store,
-                         std::string_view enteredName);
+// characters kept) and writes the table. The table is read again first and
+// the entry placed where that table puts it, not where it stood at the end of
+// the game: another copy of the game sharing the file may have saved since.
+// A free place writes only its record, a pushing insertion all five records,
+// renumbered; bytes past the five records are kept.
+// - Saved: the entry is no longer pending.
+// - NoLongerEnters: the total is no longer above the fifth row; nothing is
+//   written, the entry is dropped, and the window tells the player
+//   kHighScoreNoLongerEnters.
+// - NotSaved: the file is as it was, the entry stays pending (so High Scores
+//   offers it again), and the window shows kHighScoresNotSaved with the
+//   reason.
+// In every case the window then closes.
+HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
+                           std::string_view enteredName);
 
 // Clear, after the player has answered Yes to kClearHighScoresQuestion:
 // deletes the file. On failure the window shows kHighScoresNotCleared with the

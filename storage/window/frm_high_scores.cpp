@@ -146,8 +146,11 @@ void frmHighScores::ShowView(const HighScoreView& view) {
 
 void frmHighScores::OnOK() {
     if (entryRow_ != 0) {
-        const FileOutcome saved = HighScoresOk(state_, file_, txtName(entryRow_ - 1).Text());
-        if (!saved) {
+        const HighScoreSave saved = HighScoresOk(state_, file_, txtName(entryRow_ - 1).Text());
+        if (saved.Result == HighScoreSaveResult::NoLongerEnters) {
+            AskPlayer(kHighScoreNoLongerEnters, win::MsgBoxButtons::Ok,
+                      win::MsgBoxIcon::Information, kHighScoresCaption);
+        } else if (saved.Result == HighScoreSaveResult::NotSaved) {
             // The entry stays pending, so High Scores can offer it again.
             AskPlayer(std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason,
                       win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation, kHighScoresCaption);

@@ -225,6 +225,27 @@ TEST_F(HighScoresWindowTest, TurningToTheMainWindowClosesWithoutSavingAndKeepsTh
     EXPECT_EQ(again.lblScore(0).Caption(), "57");
 }
 
+// Another copy of the game sharing the file filled the table with better
+// scores while this entry waited: OK says so and writes nothing.
+TEST_F(HighScoresWindowTest, OkTellsThePlayerWhenTheScoreNoLongerEnters) {
+    const std::string first4 =
+        Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) + Record(4, "D", 120);
+    WriteFile(DataPath(), first4 + Record(5, "E", 110));
+    frmHighScores& window = Finish(111);
+    ASSERT_EQ(window.EntryRow(), 5);
+    const std::string other = first4 + Record(5, "Other", 115);
+    WriteFile(DataPath(), other);
+
+    window.cmdOK->click();
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].Prompt, "Your score no longer enters the high-score table.");
+    EXPECT_EQ(asked_[0].Title, "High Scores");
+    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(ReadFile(DataPath()), other);
+    EXPECT_EQ(state_.HighScoreRank, 0);
+}
+
 // Root ignores permission bits, so an unwritable program folder is a path
 // through a regular file, or a folder that is not there.
 class UnwritableFolderTest : public HighScoresWindowTest,

@@ -158,6 +158,65 @@ TEST_F(HighScoresTest, ClearDeletesTheFileAndTheNextDisplayIsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(DataPath()));  // opened means created
 }
 
+// Two copies of the game share one program folder: A's game ends first and
+// its entry waits while B saves. A's save used to place its entry where the
+// end of its game put it, over the table it read then, and B's entry was lost.
+struct SharedFileCase {
+    const char* what;
+    std::string before;
+    int16_t totalA;
+    int16_t totalB;
+    HighScoreSaveResult resultA;
+    std::string after;  // once both have pressed OK
+};
+
+void PrintTo(const SharedFileCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SharedFileTest : public HighScoresTest,
+                       public ::testing::WithParamInterface<SharedFileCase> {};
+
+TEST_P(SharedFileTest, SavingPlacesTheEntryInTheTableAsItIsNow) {
+    const SharedFileCase& c = GetParam();
+    WriteFile(DataPath(), c.before);
+    HighScoreFile fileB(temp_.Path());
+    HighScoreState stateB;
+    ASSERT_NE(Finish(c.totalA), 0);
+    stateB.HighScoreRank = CheckHighScore(stateB, fileB, c.totalB);
+    ASSERT_NE(stateB.HighScoreRank, 0);
+    ASSERT_TRUE(HighScoresOk(stateB, fileB, "B"));
+
+    EXPECT_EQ(HighScoresOk(state_, file_, "A").Result, c.resultA);
+    EXPECT_EQ(ReadFile(DataPath()), c.after);
+    EXPECT_EQ(state_.HighScoreRank, 0);
+}
+
+const std::string kFullTable = Record(1, "P", 150) + Record(2, "Q", 140) + Record(3, "R", 130) +
+                               Record(4, "S", 120) + Record(5, "T", 110);
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoCopies, SharedFileTest,
+    ::testing::Values(SharedFileCase{"BothPushTheSameRowDown",
+                                     Record(1, "Ann", 120) + Record(2, "Cy", 90), 100, 110,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 110) +
+                                         Record(3, "A", 100) + Record(4, "Cy", 90) + kZeroRecord},
+                      SharedFileCase{"EqualTotalsKeepTheFirstSavedAbove",
+                                     Record(1, "Ann", 120) + Record(2, "Cy", 90), 100, 100,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 100) +
+                                         Record(3, "A", 100) + Record(4, "Cy", 90) + kZeroRecord},
+                      SharedFileCase{"BothTookTheSameFreePlace",
+                                     Record(1, "Ann", 120) + std::string(96, '\0') + "tail", 50, 60,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 60) +
+                                         Record(3, "A", 50) + std::string(48, '\0') + "tail"},
+                      SharedFileCase{"FullTableNoLongerTakesA", kFullTable, 111, 115,
+                                     HighScoreSaveResult::NoLongerEnters,
+                                     kFullTable.substr(0, 96) + Record(5, "B", 115)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // Root ignores permission bits, so the unwritable program folders here are a
 // path through a regular file and a folder that does not exist.
 class UnwritableFolderTest : public ::testing::TestWithParam<const char*> {
@@ -172,7 +231,7 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
     state.HighScoreRank = CheckHighScore(state, file, 57);
     ASSERT_EQ(state.HighScoreRank, 1);  // an unreadable table is an empty one
     const HighScoreView view = LoadHighScoresWindow(state, file, kGame);
-    const FileOutcome saved = HighScoresOk(state, file, view.EntryText);
+    const HighScoreSave saved = HighScoresOk(state, file, view.EntryText);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find(GetParam()), std::string::npos) << saved.Reason;
     EXPECT_EQ(state.HighScoreRank, 1);
