@@ -102,8 +102,12 @@ void ResetHighScoreState(HighScoreState& state) {
     state = HighScoreState{};
 }
 
-int16_t CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total) {
+HighScoreCheck CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total) {
     const HighScoreFileContents file = store.OpenHighScoreFile();
+    if (!file.Complete) {
+        // Asking for a name that OK can never save helps nobody.
+        return {0, file.Problem};
+    }
     const HighScoreTable table = TableOf(file.Bytes);
     state.EntryRecord = table[kHighScoreRows - 1];
     const int16_t place = PlaceIn(table, total);
@@ -111,7 +115,7 @@ int16_t CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t tot
         state.NewHighScore = total;
         state.StoredTable = table;
     }
-    return place;
+    return {place, {}};
 }
 
 HighScoreView LoadHighScoresWindow(HighScoreState& state, HighScoreStore& store,

@@ -3,8 +3,9 @@
 //
 // The window (frmHighScores) only shows what LoadHighScoresWindow returns and
 // calls HighScoresOk or HighScoresClear from its buttons; every decision and
-// every file access is here. File trouble never stops the game: an unreadable
-// table reads as empty, and a save or a delete that fails says why.
+// every file access is here. File trouble never stops the game: a table that
+// cannot be read takes no entries and says why, and a save or a delete that
+// fails says why.
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@ inline constexpr int kEnterNameSelection = 10;  // selects the prompt, keeps " -
 inline constexpr const char* kClearHighScoresQuestion = "Clear High Scores?";
 inline constexpr const char* kClearHighScoresTitle = "Confirm";
 inline constexpr const char* kHighScoresNotSaved = "The high-score table could not be saved.";
+inline constexpr const char* kHighScoresNotRead = "The high-score table could not be read.";
 inline constexpr const char* kHighScoresNotCleared = "The high-score table could not be cleared.";
 inline constexpr const char* kHighScoreNoLongerEnters =
     "Your score no longer enters the high-score table.";
@@ -44,12 +46,22 @@ struct HighScoreState {
 // entry record Place 0, a blank name, Score 0. The game's reset hook calls it.
 void ResetHighScoreState(HighScoreState& state);
 
-// The place 1..5 that `total` earns, or 0 when it does not enter the table:
-// it must be above 0 and above the fifth row's score, and goes below every
-// row with an equal score. When it qualifies, NewHighScore and StoredTable are
-// set; the caller stores the place in HighScoreRank. An absent or unreadable
-// file counts as an empty table.
-int16_t CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total);
+// What the end of a game learns from the table.
+struct HighScoreCheck {
+    // The place 1..5 the total earns, 0 when it does not enter.
+    int16_t Place = 0;
+    // Why the table could not be read, when the file exists but cannot be read
+    // whole (then Place is 0: an entry could never be saved over it); empty
+    // otherwise. The same reason comes back after every game until the file
+    // is mended, so the caller decides how often the player hears it.
+    std::string Problem;
+};
+
+// Tests a finished game's `total`: it must be above 0 and above the fifth
+// row's score, and goes below every row with an equal score. When it
+// qualifies, NewHighScore and StoredTable are set; the caller stores the place
+// in HighScoreRank. An absent file counts as an empty table.
+HighScoreCheck CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total);
 
 struct HighScoreRowView {
     std::string Name;   // UTF-8, blanks removed at both ends

@@ -1,5 +1,6 @@
 // The main window's calls into the other parts of the game, kept in one
 // place so that the game flow, start-up and shutdown read as their steps.
+#include "platform/window/dialogs.h"
 #include "storage/preferences.h"
 #include "storage/window/frm_high_scores.h"
 #include "ui/frm_quadix.h"
@@ -57,6 +58,15 @@ void frmQuadix::CloseThinkingWindow() {
 void frmQuadix::OpenHighScores() {
     OpenHighScoresWindow(program_.HighScores, program_.AppFolder, program_.State.ChosenGameNumber,
                          this, program_.HighScoreTableFolder());
+}
+
+void frmQuadix::ReportUnreadableHighScores(const std::string& reason) {
+    if (unreadableHighScoresReported_) {
+        return;
+    }
+    unreadableHighScoresReported_ = true;
+    win::MsgBox(std::string(kHighScoresNotRead) + "\n\n" + reason, win::MsgBoxButtons::Ok,
+                win::MsgBoxIcon::Exclamation, kHighScoresCaption);
 }
 
 void frmQuadix::CloseHelpViewer() {

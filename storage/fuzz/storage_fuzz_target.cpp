@@ -151,7 +151,7 @@ void FuzzHighScores(std::string_view input) {
 
     HighScoreBytes store(before);
     HighScoreState state;
-    const int16_t place = CheckHighScore(state, store, total);
+    const int16_t place = CheckHighScore(state, store, total).Place;
     Require(place >= 0 && place <= kHighScoreRows, "a place is 0..5");
     Require(place == 0 || total > 0, "a total of 0 or less never enters");
     if (place != 0) {

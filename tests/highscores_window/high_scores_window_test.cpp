@@ -52,7 +52,7 @@ class HighScoresWindowTest : public ::testing::Test {
     // The end of a game: the test, then the window when the total earns a place.
     frmHighScores& Finish(int16_t total) {
         HighScoreFile file(folder_);
-        state_.HighScoreRank = CheckHighScore(state_, file, total);
+        state_.HighScoreRank = CheckHighScore(state_, file, total).Place;
         EXPECT_NE(state_.HighScoreRank, 0);
         return Open();
     }

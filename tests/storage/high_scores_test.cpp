@@ -34,7 +34,7 @@ class HighScoresTest : public ::testing::Test {
 
     // The end of a game: the test, and the window opened when the total enters.
     int16_t Finish(int16_t total) {
-        const int16_t place = CheckHighScore(state_, file_, total);
+        const int16_t place = CheckHighScore(state_, file_, total).Place;
         if (place != 0) {
             state_.HighScoreRank = place;
             view_ = LoadHighScoresWindow(state_, file_, kGame);
@@ -183,7 +183,7 @@ TEST_P(SharedFileTest, SavingPlacesTheEntryInTheTableAsItIsNow) {
     HighScoreFile fileB(temp_.Path());
     HighScoreState stateB;
     ASSERT_NE(Finish(c.totalA), 0);
-    stateB.HighScoreRank = CheckHighScore(stateB, fileB, c.totalB);
+    stateB.HighScoreRank = CheckHighScore(stateB, fileB, c.totalB).Place;
     ASSERT_NE(stateB.HighScoreRank, 0);
     ASSERT_TRUE(HighScoresOk(stateB, fileB, "B"));
 
@@ -228,7 +228,7 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
     WriteFile(temp_.Path() + "plain", "x");
     HighScoreFile file(temp_.Path() + GetParam() + "/");
     HighScoreState state;
-    state.HighScoreRank = CheckHighScore(state, file, 57);
+    state.HighScoreRank = CheckHighScore(state, file, 57).Place;
     ASSERT_EQ(state.HighScoreRank, 1);  // an unreadable table is an empty one
     const HighScoreView view = LoadHighScoresWindow(state, file, kGame);
     const HighScoreSave saved = HighScoresOk(state, file, view.EntryText);
@@ -246,11 +246,22 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolderTest, ::testing::Values("plain", "absent"));
 
 TEST_F(HighScoresTest, FileThatCannotBeReadIsNeitherOverwrittenNorLost) {
-    std::filesystem::create_directory(DataPath());  // something that is not a file
+    // The table turns unreadable while an entry waits.
     ASSERT_EQ(Finish(57), 1);
-    EXPECT_FALSE(HighScoresOk(state_, file_, "Ann"));
+    std::filesystem::remove(DataPath());
+    std::filesystem::create_directory(DataPath());  // something that is not a file
+    const HighScoreSave saved = HighScoresOk(state_, file_, "Ann");
+    EXPECT_EQ(saved.Result, HighScoreSaveResult::NotSaved);
+    EXPECT_EQ(state_.HighScoreRank, 1);
     EXPECT_FALSE(HighScoresClear(file_));
     EXPECT_TRUE(std::filesystem::is_directory(DataPath()));
+
+    // A game that ends now is not offered a place it could never save, and
+    // learns why.
+    ResetHighScoreState(state_);
+    const HighScoreCheck check = CheckHighScore(state_, file_, 57);
+    EXPECT_EQ(check.Place, 0);
+    EXPECT_NE(check.Problem.find(DataPath()), std::string::npos) << check.Problem;
 }
 
 }  // namespace
