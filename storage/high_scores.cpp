@@ -1,6 +1,6 @@
 #include "storage/high_scores.h"
 
-#include "storage/windows1252.h"
+#include "storage/player_name.h"
 
 namespace gridwell {
 
@@ -131,8 +131,7 @@ HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
     if (state.HighScoreRank == 0) {
         return {};
     }
-    const PlayerNameBytes name =
-        PaddedPlayerName(TrimBlanks(Windows1252FromUtf8(TrimBlanks(enteredName))));
+    const PlayerNameBytes name = StoredPlayerName(enteredName);
     HighScoreFileContents file = store.OpenHighScoreFile();
     if (!file.Complete) {
         return {HighScoreSaveResult::NotSaved, file.Problem};

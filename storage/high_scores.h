@@ -104,8 +104,10 @@ struct HighScoreSave {
 };
 
 // OK. In display mode it does nothing. In entry mode it stores `enteredName`
-// (the name box's text, UTF-8, blanks at both ends removed, at most 20
-// characters kept) and writes the table. The table is read again first and
+// (the name box's text, UTF-8) as StoredPlayerName makes it: control
+// characters replaced or dropped, blanks at both ends removed, the first 20
+// characters as the player sees them kept, one Windows-1252 byte each (see
+// player_name.h). Then it writes the table. The table is read again first and
 // the entry placed where that table puts it, not where it stood at the end of
 // the game: another copy of the game sharing the file may have saved since.
 // A free place writes only its record, a pushing insertion all five records,

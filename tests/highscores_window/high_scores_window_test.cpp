@@ -93,7 +93,9 @@ TEST_F(HighScoresWindowTest, OpensAsDesignedBesideTheMainWindow) {
     EXPECT_EQ(window.lblScore(0).ForeColor(), win::RgbColour(0, 0, 192));
     EXPECT_EQ(window.cmdClear->Caption(), "&Clear");
     EXPECT_EQ(window.DefaultButton(), window.cmdOK);
-    EXPECT_EQ(window.txtName(0).MaxLength(), 20);
+    // At most 20 characters, counted as the player sees them (NameBoxTest).
+    window.txtName(0).insert(QString(25, 'x'));
+    EXPECT_EQ(window.txtName(0).Text(), std::string(20, 'x'));
 }
 
 struct DisplayCase {
@@ -168,6 +170,47 @@ TEST_F(HighScoresWindowTest, TypingReplacesThePromptAndEnterSaves) {
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), Record(1, "Ann - #482", 57));
 }
+
+// The name box used to count UTF-16 units up to 20: a letter typed with a
+// separate accent mark, or an emoji, took two of the places, and a pasted
+// line break went in as it was.
+struct NameBoxCase {
+    const char* what;
+    std::string pasted;
+    std::string kept;
+};
+
+void PrintTo(const NameBoxCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+class NameBoxTest : public HighScoresWindowTest,
+                    public ::testing::WithParamInterface<NameBoxCase> {};
+
+TEST_P(NameBoxTest, HoldsTwentyCharactersAsThePlayerSeesThemAndNoControls) {
+    win::TextBox& box = Finish(57).txtName(0);
+    box.selectAll();
+    box.insert(QString::fromStdString(GetParam().pasted));  // what a paste does
+    EXPECT_EQ(box.Text(), GetParam().kept);
+    EXPECT_EQ(box.selectedText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, NameBoxTest,
+    ::testing::Values(NameBoxCase{"PlainLetters", std::string(25, 'x'), std::string(20, 'x')},
+                      NameBoxCase{"LettersWithMarks", Repeated("e\u0301", 21),
+                                  Repeated("e\u0301", 20)},
+                      NameBoxCase{"Emoji", Repeated("\U0001F600", 21), Repeated("\U0001F600", 20)},
+                      NameBoxCase{"LineBreaksAndControls", "Ann\r\nLee\a", "Ann Lee"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HighScoresWindowTest, AnEntryAboveFilledRowsShowsThemPushedDown) {
     WriteFile(DataPath(), Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) +

@@ -114,6 +114,74 @@ TEST_F(HighScoresTest, NameIsStoredInWindows1252CutToTwentyBytes) {
     EXPECT_EQ(LoadHighScoresWindow(state_, file_, kGame).Rows[0].Name, "Zo\u00eb ?? and a long ta");
 }
 
+// Names used to be stored as typed: a pasted line break or control character
+// went into the file and broke the row it was drawn in, and the 20 counted
+// code points, so a letter typed with a separate accent mark took two places
+// and came back as the letter and "?".
+struct NameCase {
+    const char* what;
+    std::string typed;
+    std::string stored;  // the record's 20 bytes, before padding
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+class StoredNameTest : public HighScoresTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(StoredNameTest, OneByteForEachCharacterThePlayerSeesAndNoControls) {
+    ASSERT_EQ(Finish(57), 1);
+    ASSERT_TRUE(HighScoresOk(state_, file_, GetParam().typed));
+    EXPECT_EQ(ReadFile(DataPath()), Record(1, GetParam().stored, 57));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredNameTest,
+    ::testing::Values(
+        NameCase{"LineBreakBecomesABlank", "Ann\nLee", "Ann Lee"},
+        NameCase{"CrLfIsOneBlank", "Ann\r\nLee", "Ann Lee"},
+        NameCase{"OtherBreaksAndTabs",
+                 "A\u2028"
+                 "B\u0085"
+                 "C\tD\fE",
+                 "A B C D E"},
+        NameCase{"OtherControlsAreDropped",
+                 "\aA\x1B"
+                 "B\x7F"
+                 "C\u009D"
+                 "D",
+                 "ABCD"},
+        NameCase{"BreaksAtTheEndsGoWithTheBlanks", "\r\n Ann\t\n", "Ann"},
+        NameCase{"LetterAndAccentMarkIsTheLetter", "Zoe\u0308 Cha\u0301vez", "Zo\xEB Ch\xE1vez"},
+        NameCase{"TwentyLettersWithMarksFit", Repeated("e\u0301", 20) + "x", Repeated("\xE9", 20)},
+        NameCase{"MarksTheCodePageCannotJoin",
+                 "a\u0308\u0301"
+                 "b\u0323",
+                 "??"},
+        NameCase{"EmojiIsOneCharacter",
+                 Repeated("a", 19) + "\U0001F600"
+                                     "b",
+                 Repeated("a", 19) + "?"},
+        NameCase{"EmojiWithModifierIsOne", "\U0001F44D\U0001F3FD!", "?!"},
+        NameCase{"JoinedEmojiAreOne", "\U0001F468\u200D\U0001F469\u200D\U0001F467!", "?!"},
+        NameCase{"FlagsAreOneEach", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", "??"},
+        NameCase{"SelectorAfterAHeldCharacter", "\u00A9\uFE0F \u2122\uFE0F", "\xA9 \x99"},
+        NameCase{"HangulJamoSyllableIsOne", "\u1100\u1161\u11A8!", "?!"},
+        NameCase{"MalformedBytesAreOneEach",
+                 "A\xC3"
+                 "B\xFF",
+                 "A?B?"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(HighScoresTest, BytesPastTheRecordsSurviveBothKindsOfSave) {
     const std::string tail = "extra bytes";
     // Free place: only record 3 is written.
