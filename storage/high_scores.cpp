@@ -1,6 +1,6 @@
 #include "storage/high_scores.h"
 
-#include "storage/windows1252.h"
+#include "storage/player_name.h"
 
 namespace gridwell {
 
@@ -20,6 +20,21 @@ HighScoreRowView RowView(const HighScoreRecord& record) {
 
 PlayerNameBytes Retrimmed(const PlayerNameBytes& name) {
     return PaddedPlayerName(TrimBlanks(std::string_view(name.data(), name.size())));
+}
+
+// The place 1..5 that `total` earns in `table`, or 0: it must be above 0 and
+// above the fifth row's score, and goes below every row with an equal score.
+int16_t PlaceIn(const HighScoreTable& table, int16_t total) {
+    // A damaged file may hold a score below 0; a total of 0 still never enters.
+    if (total <= 0 || total <= table[kHighScoreRows - 1].Score) {
+        return 0;
+    }
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        if (table[row - 1].Score < total) {
+            return static_cast<int16_t>(row);
+        }
+    }
+    return 0;  // not reached: the fifth row's score is below the total
 }
 
 bool IsFreePlace(const HighScoreState& state) {
@@ -87,21 +102,20 @@ void ResetHighScoreState(HighScoreState& state) {
     state = HighScoreState{};
 }
 
-int16_t CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total) {
+HighScoreCheck CheckHighScore(HighScoreState& state, HighScoreStore& store, int16_t total) {
     const HighScoreFileContents file = store.OpenHighScoreFile();
-    state.EntryRecord = ReadHighScoreRecord(file.Bytes, kHighScoreRows);
-    // A damaged file may hold a score below 0; a total of 0 still never enters.
-    if (total <= 0 || total <= state.EntryRecord.Score) {
-        return 0;
+    if (!file.Complete) {
+        // Asking for a name that OK can never save helps nobody.
+        return {0, file.Problem};
     }
-    state.NewHighScore = total;
-    state.StoredTable = TableOf(file.Bytes);
-    for (int row = 1; row <= kHighScoreRows; ++row) {
-        if (state.StoredTable[row - 1].Score < total) {
-            return static_cast<int16_t>(row);
-        }
+    const HighScoreTable table = TableOf(file.Bytes);
+    state.EntryRecord = table[kHighScoreRows - 1];
+    const int16_t place = PlaceIn(table, total);
+    if (place != 0) {
+        state.NewHighScore = total;
+        state.StoredTable = table;
     }
-    return 0;  // not reached: the fifth row's score is below the total
+    return {place, {}};
 }
 
 HighScoreView LoadHighScoresWindow(HighScoreState& state, HighScoreStore& store,
@@ -112,34 +126,41 @@ HighScoreView LoadHighScoresWindow(HighScoreState& state, HighScoreStore& store,
     return EntryModeView(state, chosenGameNumber);
 }
 
-FileOutcome HighScoresOk(HighScoreState& state, HighScoreStore& store,
-                         std::string_view enteredName) {
-    const int p = state.HighScoreRank;
-    if (p == 0) {
-        return FileOutcome::Success();
+HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
+                           std::string_view enteredName) {
+    if (state.HighScoreRank == 0) {
+        return {};
     }
-    const PlayerNameBytes name =
-        PaddedPlayerName(TrimBlanks(Windows1252FromUtf8(TrimBlanks(enteredName))));
+    const PlayerNameBytes name = StoredPlayerName(enteredName);
     HighScoreFileContents file = store.OpenHighScoreFile();
     if (!file.Complete) {
-        return FileOutcome::Failure(file.Problem);
+        return {HighScoreSaveResult::NotSaved, file.Problem};
     }
+    // The place found at the end of the game may be stale: another copy of
+    // the game sharing the file may have saved a score since.
+    state.StoredTable = TableOf(file.Bytes);
+    state.HighScoreRank = PlaceIn(state.StoredTable, state.NewHighScore);
+    if (state.HighScoreRank == 0) {
+        return {HighScoreSaveResult::NoLongerEnters, {}};
+    }
+    const int p = state.HighScoreRank;
     if (IsFreePlace(state)) {
         state.EntryRecord = {static_cast<int16_t>(p), name, state.NewHighScore};
         WriteHighScoreRecord(file.Bytes, p, state.EntryRecord);
     } else {
-        PushNewScoreIntoShownTable(state);  // as the window showed it
+        PushNewScoreIntoShownTable(state);  // over the table just read
         state.ShownTable[p - 1].PlayerName = name;
         Renumber(state.ShownTable);
         for (int row = 1; row <= kHighScoreRows; ++row) {
             WriteHighScoreRecord(file.Bytes, row, state.ShownTable[row - 1]);
         }
     }
-    FileOutcome written = store.ReplaceHighScoreFile(file.Bytes);
-    if (written) {
-        state.HighScoreRank = 0;
+    const FileOutcome written = store.ReplaceHighScoreFile(file.Bytes);
+    if (!written) {
+        return {HighScoreSaveResult::NotSaved, written.Reason};
     }
-    return written;
+    state.HighScoreRank = 0;
+    return {};
 }
 
 FileOutcome HighScoresClear(HighScoreStore& store) {

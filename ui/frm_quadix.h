@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/game_state.h"
 #include "platform/window/control_array.h"
@@ -128,6 +129,9 @@ class frmQuadix final : public win::Form, public BoardWindow {
     void HideThinkingWindow();
     void CloseThinkingWindow();
     void OpenHighScores();
+    // Says once a run that the high-score table cannot be read, and why; the
+    // end of every game finds the same trouble again.
+    void ReportUnreadableHighScores(const std::string& reason);
     void CloseHelpViewer();
 
     // Menu commands.
@@ -197,6 +201,7 @@ class frmQuadix final : public win::Form, public BoardWindow {
     std::string ProgramFile(const char* name) const { return program_.AppFolder + name; }
 
     Program& program_;
+    bool unreadableHighScoresReported_ = false;
 };
 
 }  // namespace gridwell

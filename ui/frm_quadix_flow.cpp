@@ -105,9 +105,10 @@ void frmQuadix::FinishGame() {
     lblClickForScore->SetVisible(true);
     HideThinkingWindow();
     HighScoreFile file(program_.HighScoreTableFolder());
-    const int16_t place = CheckHighScore(program_.HighScores, file, static_cast<int16_t>(total));
-    if (place != 0) {
-        program_.HighScores.HighScoreRank = place;
+    const HighScoreCheck check =
+        CheckHighScore(program_.HighScores, file, static_cast<int16_t>(total));
+    if (check.Place != 0) {
+        program_.HighScores.HighScoreRank = check.Place;
         if (mnuSounds->Checked()) {
             PlaySoundEffect(program_, WaveFile::HiScore);
         }
@@ -117,6 +118,9 @@ void frmQuadix::FinishGame() {
     optShowSolution(1).SetFontBold(false);
     optShowSolution(0).SetVisible(true);
     optShowSolution(1).SetVisible(true);
+    if (!check.Problem.empty()) {
+        ReportUnreadableHighScores(check.Problem);
+    }
 }
 
 void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {

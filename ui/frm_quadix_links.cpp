@@ -73,6 +73,15 @@ void frmQuadix::OpenHighScores() {
                          this, program_.HighScoreTableFolder());
 }
 
+void frmQuadix::ReportUnreadableHighScores(const std::string& reason) {
+    if (unreadableHighScoresReported_) {
+        return;
+    }
+    unreadableHighScoresReported_ = true;
+    win::MsgBox(std::string(kHighScoresNotRead) + "\n\n" + reason, win::MsgBoxButtons::Ok,
+                win::MsgBoxIcon::Exclamation, kHighScoresCaption);
+}
+
 void frmQuadix::CloseHelpViewer() {
     CloseHelp(program_);
 }

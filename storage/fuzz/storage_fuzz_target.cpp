@@ -21,6 +21,7 @@
 #include "game/game_number.h"
 #include "platform/profile/profile_document.h"
 #include "storage/high_scores.h"
+#include "storage/player_name.h"
 #include "storage/preferences.h"
 #include "storage/windows1252.h"
 
@@ -152,10 +153,19 @@ void FuzzHighScores(std::string_view input) {
     const std::string nameBytes = Windows1252FromUtf8(name);
     Require(nameBytes.size() <= name.size(), "one byte at most per byte of UTF-8");
     Require(Windows1252FromUtf8(Utf8FromWindows1252(name)) == name, "every byte comes back");
+    const std::string fitted = FittedPlayerName(name);
+    Require(FittedPlayerName(fitted) == fitted, "a fitted name stays as it is");
+    for (const char byte : StoredPlayerName(name)) {
+        // The five bytes the code page leaves undefined read back as controls.
+        const bool control =
+            static_cast<unsigned char>(byte) < 0x20 ||
+            std::string_view("\x7F\x81\x8D\x8F\x90\x9D").find(byte) != std::string_view::npos;
+        Require(!control, "a stored name holds no control character");
+    }
 
     HighScoreBytes store(before);
     HighScoreState state;
-    const int16_t place = CheckHighScore(state, store, total);
+    const int16_t place = CheckHighScore(state, store, total).Place;
     Require(place >= 0 && place <= kHighScoreRows, "a place is 0..5");
     Require(place == 0 || total > 0, "a total of 0 or less never enters");
     if (place != 0) {
@@ -171,9 +181,7 @@ void FuzzHighScores(std::string_view input) {
         Require(view.EntryText == "Enter Name - #" + std::to_string(game), "the name prompt");
         Require(static_cast<bool>(HighScoresOk(state, store, name)), "memory never fails");
         Require(state.HighScoreRank == 0, "a saved entry is no longer pending");
-        const HighScoreRecord expected{
-            static_cast<int16_t>(place),
-            PaddedPlayerName(TrimBlanks(Windows1252FromUtf8(TrimBlanks(name)))), total};
+        const HighScoreRecord expected{static_cast<int16_t>(place), StoredPlayerName(name), total};
         CheckSavedEntry(before, store.Bytes(), place, freePlace, expected);
     }
 

@@ -1,9 +1,13 @@
 #include "storage/window/frm_high_scores.h"
 
+#include <QValidator>
+
+#include <algorithm>
 #include <array>
 
 #include "platform/window/pictures.h"
 #include "platform/window/units.h"
+#include "storage/player_name.h"
 
 namespace gridwell {
 namespace {
@@ -18,7 +22,6 @@ constexpr int kHeightTwips = 4770;
 constexpr int kBelowMainWindowTwips = 1000;
 constexpr int kRightOfMainWindowTwips = 150;
 constexpr std::array<int, kHighScoreRows> kRowTops = {1680, 2160, 2640, 3120, 3600};
-constexpr int kNameMaxLength = 20;
 constexpr uint32_t kScoreColour = win::RgbColour(0, 0, 192);
 constexpr const char* kBannerFile = "highscore.png";
 
@@ -35,6 +38,25 @@ win::FormDesign HighScoresDesign() {
     design.Position = win::StartUpPosition::Manual;
     return design;
 }
+
+// Keeps the name box to what the table stores whole: line breaks and tabs
+// made blanks, other control characters dropped (a paste may bring them),
+// and at most 20 characters as the player sees them. The box's own length
+// limit cannot do this: it counts UTF-16 units, so a letter typed with a
+// separate accent mark, or an emoji, would take two of the 20.
+class PlayerNameValidator final : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const QString fitted = QString::fromStdString(FittedPlayerName(input.toStdString()));
+        if (fitted != input) {
+            input = fitted;
+            position = std::min(position, static_cast<int>(input.size()));
+        }
+        return Acceptable;
+    }
+};
 
 gdi::Font WindowFont() {
     return win::DesignFont("MS Sans Serif", 8.25, true);
@@ -111,7 +133,7 @@ void frmHighScores::DesignRow(int row) {
     const QRect place = TwipsRect(1200, top, 2175, 285);
     box.Move(place.x(), place.y(), place.width(), place.height());
     box.SetFont(WindowFont());
-    box.SetMaxLength(kNameMaxLength);
+    box.setValidator(new PlayerNameValidator(&box));
     box.SetVisible(false);
     AddLabel(lblScore, row, &client, TwipsRect(3720, top, 495, 255), kScoreColour);
 }
@@ -146,8 +168,11 @@ void frmHighScores::ShowView(const HighScoreView& view) {
 
 void frmHighScores::OnOK() {
     if (entryRow_ != 0) {
-        const FileOutcome saved = HighScoresOk(state_, file_, txtName(entryRow_ - 1).Text());
-        if (!saved) {
+        const HighScoreSave saved = HighScoresOk(state_, file_, txtName(entryRow_ - 1).Text());
+        if (saved.Result == HighScoreSaveResult::NoLongerEnters) {
+            AskPlayer(kHighScoreNoLongerEnters, win::MsgBoxButtons::Ok,
+                      win::MsgBoxIcon::Information, kHighScoresCaption);
+        } else if (saved.Result == HighScoreSaveResult::NotSaved) {
             // The entry stays pending, so High Scores can offer it again.
             AskPlayer(std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason,
                       win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation, kHighScoresCaption);

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     const bool shotDisplay = Grab(display).save(out.filePath("highscores_display.png"));
 
     HighScoreFile file(appFolder);
-    state.HighScoreRank = CheckHighScore(state, file, 120);
+    state.HighScoreRank = CheckHighScore(state, file, 120).Place;
     frmHighScores& entry = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
     const bool shotEntry = Grab(entry).save(out.filePath("highscores_entry.png"));
 

@@ -52,7 +52,7 @@ class HighScoresWindowTest : public ::testing::Test {
     // The end of a game: the test, then the window when the total earns a place.
     frmHighScores& Finish(int16_t total) {
         HighScoreFile file(folder_);
-        state_.HighScoreRank = CheckHighScore(state_, file, total);
+        state_.HighScoreRank = CheckHighScore(state_, file, total).Place;
         EXPECT_NE(state_.HighScoreRank, 0);
         return Open();
     }
@@ -93,7 +93,9 @@ TEST_F(HighScoresWindowTest, OpensAsDesignedBesideTheMainWindow) {
     EXPECT_EQ(window.lblScore(0).ForeColor(), win::RgbColour(0, 0, 192));
     EXPECT_EQ(window.cmdClear->Caption(), "&Clear");
     EXPECT_EQ(window.DefaultButton(), window.cmdOK);
-    EXPECT_EQ(window.txtName(0).MaxLength(), 20);
+    // At most 20 characters, counted as the player sees them (NameBoxTest).
+    window.txtName(0).insert(QString(25, 'x'));
+    EXPECT_EQ(window.txtName(0).Text(), std::string(20, 'x'));
 }
 
 struct DisplayCase {
@@ -169,6 +171,47 @@ TEST_F(HighScoresWindowTest, TypingReplacesThePromptAndEnterSaves) {
     EXPECT_EQ(ReadFile(DataPath()), Record(1, "Ann - #482", 57));
 }
 
+// The name box used to count UTF-16 units up to 20: a letter typed with a
+// separate accent mark, or an emoji, took two of the places, and a pasted
+// line break went in as it was.
+struct NameBoxCase {
+    const char* what;
+    std::string pasted;
+    std::string kept;
+};
+
+void PrintTo(const NameBoxCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+class NameBoxTest : public HighScoresWindowTest,
+                    public ::testing::WithParamInterface<NameBoxCase> {};
+
+TEST_P(NameBoxTest, HoldsTwentyCharactersAsThePlayerSeesThemAndNoControls) {
+    win::TextBox& box = Finish(57).txtName(0);
+    box.selectAll();
+    box.insert(QString::fromStdString(GetParam().pasted));  // what a paste does
+    EXPECT_EQ(box.Text(), GetParam().kept);
+    EXPECT_EQ(box.selectedText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, NameBoxTest,
+    ::testing::Values(NameBoxCase{"PlainLetters", std::string(25, 'x'), std::string(20, 'x')},
+                      NameBoxCase{"LettersWithMarks", Repeated("e\u0301", 21),
+                                  Repeated("e\u0301", 20)},
+                      NameBoxCase{"Emoji", Repeated("\U0001F600", 21), Repeated("\U0001F600", 20)},
+                      NameBoxCase{"LineBreaksAndControls", "Ann\r\nLee\a", "Ann Lee"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(HighScoresWindowTest, AnEntryAboveFilledRowsShowsThemPushedDown) {
     WriteFile(DataPath(), Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) +
                               Record(4, "D", 120) + Record(5, "E", 110));
@@ -223,6 +266,27 @@ TEST_F(HighScoresWindowTest, TurningToTheMainWindowClosesWithoutSavingAndKeepsTh
     EXPECT_EQ(again.EntryRow(), 1);
     EXPECT_EQ(again.txtName(0).Text(), "Enter Name - #482");
     EXPECT_EQ(again.lblScore(0).Caption(), "57");
+}
+
+// Another copy of the game sharing the file filled the table with better
+// scores while this entry waited: OK says so and writes nothing.
+TEST_F(HighScoresWindowTest, OkTellsThePlayerWhenTheScoreNoLongerEnters) {
+    const std::string first4 =
+        Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) + Record(4, "D", 120);
+    WriteFile(DataPath(), first4 + Record(5, "E", 110));
+    frmHighScores& window = Finish(111);
+    ASSERT_EQ(window.EntryRow(), 5);
+    const std::string other = first4 + Record(5, "Other", 115);
+    WriteFile(DataPath(), other);
+
+    window.cmdOK->click();
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].Prompt, "Your score no longer enters the high-score table.");
+    EXPECT_EQ(asked_[0].Title, "High Scores");
+    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(ReadFile(DataPath()), other);
+    EXPECT_EQ(state_.HighScoreRank, 0);
 }
 
 // Root ignores permission bits, so an unwritable program folder is a path

@@ -142,7 +142,7 @@ TEST_F(QuadixWindow, HighScoresFromTheMenuOffersAPendingEntryUntilItIsSaved) {
     program_.State.ChosenGameNumber = kGame;
     program_.AppFolder = temp.Path();
     HighScoreFile file(temp.Path());
-    program_.HighScores.HighScoreRank = CheckHighScore(program_.HighScores, file, 57);
+    program_.HighScores.HighScoreRank = CheckHighScore(program_.HighScores, file, 57).Place;
     ASSERT_EQ(program_.HighScores.HighScoreRank, 1);
 
     for (int opening = 0; opening < 2; ++opening) {

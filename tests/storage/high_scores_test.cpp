@@ -34,7 +34,7 @@ class HighScoresTest : public ::testing::Test {
 
     // The end of a game: the test, and the window opened when the total enters.
     int16_t Finish(int16_t total) {
-        const int16_t place = CheckHighScore(state_, file_, total);
+        const int16_t place = CheckHighScore(state_, file_, total).Place;
         if (place != 0) {
             state_.HighScoreRank = place;
             view_ = LoadHighScoresWindow(state_, file_, kGame);
@@ -114,6 +114,74 @@ TEST_F(HighScoresTest, NameIsStoredInWindows1252CutToTwentyBytes) {
     EXPECT_EQ(LoadHighScoresWindow(state_, file_, kGame).Rows[0].Name, "Zo\u00eb ?? and a long ta");
 }
 
+// Names used to be stored as typed: a pasted line break or control character
+// went into the file and broke the row it was drawn in, and the 20 counted
+// code points, so a letter typed with a separate accent mark took two places
+// and came back as the letter and "?".
+struct NameCase {
+    const char* what;
+    std::string typed;
+    std::string stored;  // the record's 20 bytes, before padding
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+class StoredNameTest : public HighScoresTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(StoredNameTest, OneByteForEachCharacterThePlayerSeesAndNoControls) {
+    ASSERT_EQ(Finish(57), 1);
+    ASSERT_TRUE(HighScoresOk(state_, file_, GetParam().typed));
+    EXPECT_EQ(ReadFile(DataPath()), Record(1, GetParam().stored, 57));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredNameTest,
+    ::testing::Values(
+        NameCase{"LineBreakBecomesABlank", "Ann\nLee", "Ann Lee"},
+        NameCase{"CrLfIsOneBlank", "Ann\r\nLee", "Ann Lee"},
+        NameCase{"OtherBreaksAndTabs",
+                 "A\u2028"
+                 "B\u0085"
+                 "C\tD\fE",
+                 "A B C D E"},
+        NameCase{"OtherControlsAreDropped",
+                 "\aA\x1B"
+                 "B\x7F"
+                 "C\u009D"
+                 "D",
+                 "ABCD"},
+        NameCase{"BreaksAtTheEndsGoWithTheBlanks", "\r\n Ann\t\n", "Ann"},
+        NameCase{"LetterAndAccentMarkIsTheLetter", "Zoe\u0308 Cha\u0301vez", "Zo\xEB Ch\xE1vez"},
+        NameCase{"TwentyLettersWithMarksFit", Repeated("e\u0301", 20) + "x", Repeated("\xE9", 20)},
+        NameCase{"MarksTheCodePageCannotJoin",
+                 "a\u0308\u0301"
+                 "b\u0323",
+                 "??"},
+        NameCase{"EmojiIsOneCharacter",
+                 Repeated("a", 19) + "\U0001F600"
+                                     "b",
+                 Repeated("a", 19) + "?"},
+        NameCase{"EmojiWithModifierIsOne", "\U0001F44D\U0001F3FD!", "?!"},
+        NameCase{"JoinedEmojiAreOne", "\U0001F468\u200D\U0001F469\u200D\U0001F467!", "?!"},
+        NameCase{"FlagsAreOneEach", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", "??"},
+        NameCase{"SelectorAfterAHeldCharacter", "\u00A9\uFE0F \u2122\uFE0F", "\xA9 \x99"},
+        NameCase{"HangulJamoSyllableIsOne", "\u1100\u1161\u11A8!", "?!"},
+        NameCase{"MalformedBytesAreOneEach",
+                 "A\xC3"
+                 "B\xFF",
+                 "A?B?"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(HighScoresTest, BytesPastTheRecordsSurviveBothKindsOfSave) {
     const std::string tail = "extra bytes";
     // Free place: only record 3 is written.
@@ -158,6 +226,65 @@ TEST_F(HighScoresTest, ClearDeletesTheFileAndTheNextDisplayIsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(DataPath()));  // opened means created
 }
 
+// Two copies of the game share one program folder: A's game ends first and
+// its entry waits while B saves. A's save used to place its entry where the
+// end of its game put it, over the table it read then, and B's entry was lost.
+struct SharedFileCase {
+    const char* what;
+    std::string before;
+    int16_t totalA;
+    int16_t totalB;
+    HighScoreSaveResult resultA;
+    std::string after;  // once both have pressed OK
+};
+
+void PrintTo(const SharedFileCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SharedFileTest : public HighScoresTest,
+                       public ::testing::WithParamInterface<SharedFileCase> {};
+
+TEST_P(SharedFileTest, SavingPlacesTheEntryInTheTableAsItIsNow) {
+    const SharedFileCase& c = GetParam();
+    WriteFile(DataPath(), c.before);
+    HighScoreFile fileB(temp_.Path());
+    HighScoreState stateB;
+    ASSERT_NE(Finish(c.totalA), 0);
+    stateB.HighScoreRank = CheckHighScore(stateB, fileB, c.totalB).Place;
+    ASSERT_NE(stateB.HighScoreRank, 0);
+    ASSERT_TRUE(HighScoresOk(stateB, fileB, "B"));
+
+    EXPECT_EQ(HighScoresOk(state_, file_, "A").Result, c.resultA);
+    EXPECT_EQ(ReadFile(DataPath()), c.after);
+    EXPECT_EQ(state_.HighScoreRank, 0);
+}
+
+const std::string kFullTable = Record(1, "P", 150) + Record(2, "Q", 140) + Record(3, "R", 130) +
+                               Record(4, "S", 120) + Record(5, "T", 110);
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoCopies, SharedFileTest,
+    ::testing::Values(SharedFileCase{"BothPushTheSameRowDown",
+                                     Record(1, "Ann", 120) + Record(2, "Cy", 90), 100, 110,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 110) +
+                                         Record(3, "A", 100) + Record(4, "Cy", 90) + kZeroRecord},
+                      SharedFileCase{"EqualTotalsKeepTheFirstSavedAbove",
+                                     Record(1, "Ann", 120) + Record(2, "Cy", 90), 100, 100,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 100) +
+                                         Record(3, "A", 100) + Record(4, "Cy", 90) + kZeroRecord},
+                      SharedFileCase{"BothTookTheSameFreePlace",
+                                     Record(1, "Ann", 120) + std::string(96, '\0') + "tail", 50, 60,
+                                     HighScoreSaveResult::Saved,
+                                     Record(1, "Ann", 120) + Record(2, "B", 60) +
+                                         Record(3, "A", 50) + std::string(48, '\0') + "tail"},
+                      SharedFileCase{"FullTableNoLongerTakesA", kFullTable, 111, 115,
+                                     HighScoreSaveResult::NoLongerEnters,
+                                     kFullTable.substr(0, 96) + Record(5, "B", 115)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // Root ignores permission bits, so the unwritable program folders here are a
 // path through a regular file and a folder that does not exist.
 class UnwritableFolderTest : public ::testing::TestWithParam<const char*> {
@@ -169,10 +296,10 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
     WriteFile(temp_.Path() + "plain", "x");
     HighScoreFile file(temp_.Path() + GetParam() + "/");
     HighScoreState state;
-    state.HighScoreRank = CheckHighScore(state, file, 57);
+    state.HighScoreRank = CheckHighScore(state, file, 57).Place;
     ASSERT_EQ(state.HighScoreRank, 1);  // an unreadable table is an empty one
     const HighScoreView view = LoadHighScoresWindow(state, file, kGame);
-    const FileOutcome saved = HighScoresOk(state, file, view.EntryText);
+    const HighScoreSave saved = HighScoresOk(state, file, view.EntryText);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find(GetParam()), std::string::npos) << saved.Reason;
     EXPECT_EQ(state.HighScoreRank, 1);
@@ -187,11 +314,22 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolderTest, ::testing::Values("plain", "absent"));
 
 TEST_F(HighScoresTest, FileThatCannotBeReadIsNeitherOverwrittenNorLost) {
-    std::filesystem::create_directory(DataPath());  // something that is not a file
+    // The table turns unreadable while an entry waits.
     ASSERT_EQ(Finish(57), 1);
-    EXPECT_FALSE(HighScoresOk(state_, file_, "Ann"));
+    std::filesystem::remove(DataPath());
+    std::filesystem::create_directory(DataPath());  // something that is not a file
+    const HighScoreSave saved = HighScoresOk(state_, file_, "Ann");
+    EXPECT_EQ(saved.Result, HighScoreSaveResult::NotSaved);
+    EXPECT_EQ(state_.HighScoreRank, 1);
     EXPECT_FALSE(HighScoresClear(file_));
     EXPECT_TRUE(std::filesystem::is_directory(DataPath()));
+
+    // A game that ends now is not offered a place it could never save, and
+    // learns why.
+    ResetHighScoreState(state_);
+    const HighScoreCheck check = CheckHighScore(state_, file_, 57);
+    EXPECT_EQ(check.Place, 0);
+    EXPECT_NE(check.Problem.find(DataPath()), std::string::npos) << check.Problem;
 }
 
 }  // namespace
