@@ -10,7 +10,6 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
-#include "platform/window/units.h"
 
 namespace gridwell::win {
 namespace {
@@ -125,21 +124,19 @@ void Canvas::Print(std::string_view text) {
 }
 
 int Canvas::TextWidth(std::string_view text) const {
-    const int pixels = gdi::TextExtent(text, font_).width();
-    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+    return gdi::TextExtent(text, font_).width();
 }
 
 int Canvas::TextHeight(std::string_view text) const {
-    const int pixels = gdi::TextExtent(text, font_).height();
-    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+    return gdi::TextExtent(text, font_).height();
 }
 
 int Canvas::ScaleWidth() const {
-    return scaleMode_ == ScaleMode::Pixel ? width() : PixelsToTwips(width());
+    return width();
 }
 
 int Canvas::ScaleHeight() const {
-    return scaleMode_ == ScaleMode::Pixel ? height() : PixelsToTwips(height());
+    return height();
 }
 
 void Canvas::Invalidate(const QRegion& area) {

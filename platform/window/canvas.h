@@ -31,8 +31,6 @@
 
 namespace gridwell::win {
 
-enum class ScaleMode { Twip, Pixel };
-
 class Canvas : public QWidget, public ControlBase {
   public:
     Canvas(QWidget* parent, QSize size, uint32_t backColor);
@@ -71,9 +69,7 @@ class Canvas : public QWidget, public ControlBase {
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
-    ScaleMode Scale() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    // The inner size in the scale's units.
+    // The inner size; every area of the game measures in pixels.
     int ScaleWidth() const;
     int ScaleHeight() const;
 
@@ -124,7 +120,6 @@ class Canvas : public QWidget, public ControlBase {
     uint32_t foreColor_ = kDefaultForeColor;
     double currentX_ = 0;
     double currentY_ = 0;
-    ScaleMode scaleMode_ = ScaleMode::Pixel;
     bool autoRedraw_ = false;
     QRegion pending_;
     bool paintPosted_ = false;

@@ -389,7 +389,6 @@ void PictureBox::CopyDesignFrom(const ControlBase& other) {
     if (const auto* box = dynamic_cast<const PictureBox*>(&other)) {
         SetFont(box->Font());
         SetForeColor(box->ForeColor());
-        SetScaleMode(box->Scale());
         SetAutoRedraw(box->AutoRedraw());
         SetBackColor(box->BackColor());
         SetPicture(box->Picture());

@@ -80,9 +80,6 @@ void PaintBoard(BoardWindow& window) {
 }
 
 void DrawBoxText(win::PictureBox& box, std::string_view text) {
-    if (box.Scale() != win::ScaleMode::Pixel) {
-        return;
-    }
     if (!box.Visible()) {
         box.SetVisible(true);
         win::LetWaitingEventsRun();
