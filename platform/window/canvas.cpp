@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -42,7 +41,7 @@ class OutlineWidget final : public QWidget {
 }  // namespace
 
 Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
-    : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)), backColor_(backColor) {
+    : ControlWidget<QWidget>(parent), backColor_(backColor) {
     resize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surfaceSize_ = QSize(std::max(size.width(), 1), std::max(size.height(), 1));
@@ -285,16 +284,6 @@ void Canvas::showEvent(QShowEvent* event) {
         Invalidate(QRegion(rect()));
     }
     QWidget::showEvent(event);
-}
-
-void Canvas::mousePressEvent(QMouseEvent* event) {
-    RaiseMousePress(event);
-}
-void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(event);
-}
-void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseRelease(event);
 }
 
 }  // namespace gridwell::win

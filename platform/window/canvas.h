@@ -31,7 +31,7 @@
 
 namespace gridwell::win {
 
-class Canvas : public QWidget, public ControlBase {
+class Canvas : public ControlWidget<QWidget> {
   public:
     Canvas(QWidget* parent, QSize size, uint32_t backColor);
     ~Canvas() override;
@@ -103,9 +103,6 @@ class Canvas : public QWidget, public ControlBase {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void SyncSurfaceSize() const;
