@@ -7,8 +7,6 @@ namespace {
 
 constexpr uint32_t kMoveListBack = win::RgbColour(255, 255, 224);
 constexpr uint32_t kRedInk = win::RgbColour(255, 0, 0);
-constexpr SuitGlyph kDiamondGlyph = 168;
-constexpr SuitGlyph kHeartGlyph = 169;
 
 win::FormDesign MoveListDesign() {
     win::FormDesign design;
@@ -29,7 +27,7 @@ std::string MoveNumberText(int k) {
 }
 
 uint32_t MoveLineInk(SuitGlyph glyph) {
-    return glyph == kDiamondGlyph || glyph == kHeartGlyph ? kRedInk : win::kBlack;
+    return IsRedSuitGlyph(glyph) ? kRedInk : win::kBlack;
 }
 
 frmMoveList::frmMoveList(const GameState& state, win::Form& owner)

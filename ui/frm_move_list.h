@@ -24,8 +24,8 @@ inline constexpr int kMoveLineTextLeft = 4;
 
 // "7.  " or "12. ": the number of line k as it is printed.
 std::string MoveNumberText(int k);
-// Red (255, 0, 0) for the diamond and heart signs (168, 169), black for the
-// club and spade signs.
+// Red (255, 0, 0) for the diamond and heart signs, black for the club and
+// spade signs.
 uint32_t MoveLineInk(SuitGlyph glyph);
 
 class frmMoveList final : public win::Form {

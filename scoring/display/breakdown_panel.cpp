@@ -12,17 +12,12 @@ constexpr int kCardLineLeft = 35;
 constexpr int kFirstLineTop = 7;
 constexpr double kPanelFontSize = 8.25;
 
-bool IsSuitGlyph(unsigned char ch) {
-    return ch >= 167 && ch <= 170;
-}
-
 bool IsRankCharacter(char ch) {
     return std::string_view("AJQK1234567890 ").find(ch) != std::string_view::npos;
 }
 
-// Diamonds (168) and hearts (169) are red; clubs and spades black.
 uint32_t SuitColour(unsigned char glyph) {
-    return glyph == 168 || glyph == 169 ? kBreakdownRedSuitColour : win::kBlack;
+    return IsRedSuitGlyph(glyph) ? kBreakdownRedSuitColour : win::kBlack;
 }
 
 std::string_view FirstThree(const std::string& line) {
