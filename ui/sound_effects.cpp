@@ -15,7 +15,8 @@ namespace {
 
 class QtSoundPlayer final : public SoundPlayer {
   public:
-    explicit QtSoundPlayer(const std::string& appFolder) {
+    QtSoundPlayer(const std::string& appFolder, std::function<void()> beep)
+        : beep_(std::move(beep)) {
         for (const char* name : {kPutCardWave, kHiScoreWave, kUndoWave}) {
             Effect(appFolder + name);
         }
@@ -24,7 +25,7 @@ class QtSoundPlayer final : public SoundPlayer {
     void Play(const std::string& path) override {
         QSoundEffect* effect = Effect(path);
         if (effect == nullptr) {
-            QApplication::beep();
+            beep_();
             return;
         }
         for (auto& [other, otherEffect] : effects_) {
@@ -51,6 +52,7 @@ class QtSoundPlayer final : public SoundPlayer {
         return effects_.emplace(path, std::move(effect)).first->second.get();
     }
 
+    std::function<void()> beep_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
 };
 
@@ -63,8 +65,12 @@ SoundPlayer& PlayerOf(Program& program) {
 
 }  // namespace
 
-std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& appFolder) {
-    return std::make_unique<QtSoundPlayer>(appFolder);
+std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& appFolder,
+                                             std::function<void()> beep) {
+    if (!beep) {
+        beep = [] { QApplication::beep(); };
+    }
+    return std::make_unique<QtSoundPlayer>(appFolder, std::move(beep));
 }
 
 void PlaySoundEffect(Program& program, WaveFile which) {

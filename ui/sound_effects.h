@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,11 @@ class SoundPlayer {
 };
 
 // The real player, over Qt Multimedia: preloads the game's three files from
-// `appFolder`. A file that is not there gives the system's beep instead;
-// a system without an audio device stays silent and reports nothing.
-std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& appFolder);
+// `appFolder`. A file that is not there calls `beep` instead (the system's
+// beep unless a test listens); a system without an audio device stays silent
+// and reports nothing.
+std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& appFolder,
+                                             std::function<void()> beep = {});
 
 // The sounds PlaySoundEffect knows.
 enum class WaveFile : int32_t { PutCard = 0, HiScore = 1 };

@@ -60,14 +60,21 @@ TEST_F(SoundsTest, TheSoundsCommandOnlyTurnsTheCheckMarkOver) {
 
 // The real player with no audio device (the tests' platform) and with files
 // that are not there: neither is an error.
+// The offscreen test machine has no audio device: the game's own files must
+// still play without a beep or a failure, and only a missing file beeps.
 TEST(RealSoundPlayer, PlaysWithoutAnAudioDeviceAndBeepsForAMissingFile) {
     const std::string folder = BinFolder();
-    std::unique_ptr<SoundPlayer> player = MakeSoundPlayer(folder);
+    int beeps = 0;
+    std::unique_ptr<SoundPlayer> player = MakeSoundPlayer(folder, [&] { ++beeps; });
     player->Play(folder + kPutCardWave);
     player->Play(folder + kPutCardWave);
+    player->Play(folder + kUndoWave);
+    EXPECT_EQ(beeps, 0);
     player->Play(folder + "no_such_sound.wav");
-    std::unique_ptr<SoundPlayer> empty = MakeSoundPlayer("/nonexistent/");
+    EXPECT_EQ(beeps, 1);
+    std::unique_ptr<SoundPlayer> empty = MakeSoundPlayer("/nonexistent/", [&] { ++beeps; });
     empty->Play("/nonexistent/putcard.wav");
+    EXPECT_EQ(beeps, 2);
 }
 
 struct HelpCommand {
