@@ -1,5 +1,14 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# gridwell_subfolders(a b c): adds the named subfolders of the current folder,
+# in that order. Each must hold a CMakeLists.txt: a missing folder is an error,
+# never skipped.
+macro(gridwell_subfolders)
+    foreach(gridwell_subfolder ${ARGN})
+        add_subdirectory(${gridwell_subfolder})
+    endforeach()
+endmacro()
+
 # A shared library that the program loads at run time by file name from its
 # own folder (for example "Deckpix.dll"). -fno-gnu-unique keeps unique symbols
 # from pinning it, so that releasing the last reference really unloads it.

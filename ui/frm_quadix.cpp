@@ -4,7 +4,7 @@
 
 #include "game/cards.h"
 #include "platform/window/pictures.h"
-#include "scoring/display/board_painting.h"
+#include "ui/board/board_painting.h"
 
 namespace gridwell {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "engine/thinking/frm_show_computer_thinking.h"
 #include "game/deal.h"
+#include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
 namespace {

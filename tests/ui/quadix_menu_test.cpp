@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
 
 namespace gridwell {
 namespace {
