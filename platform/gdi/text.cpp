@@ -30,7 +30,8 @@ constexpr std::array<FontMapping, 5> kFonts = {{
 constexpr const char* kFallbackFamily = "Liberation Sans";
 
 // The Symbol font's suit characters in order: club, diamond, heart, spade.
-constexpr std::array<char16_t, kSymbolSuitCount> kSuitSigns = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+constexpr std::array<char16_t, kSymbolSuitCount> kSuitSigns = {u'\u2663', u'\u2666', u'\u2665',
+                                                               u'\u2660'};
 
 bool IsSymbolFont(const Font& font) {
     return QString::fromStdString(font.name).compare("Symbol", Qt::CaseInsensitive) == 0;

@@ -58,8 +58,7 @@ gdi::Font DesignFont(std::string name, double points, bool bold) {
 
 // CommandButton
 
-CommandButton::CommandButton(QWidget* parent)
-    : ControlWidget<QPushButton>(parent) {
+CommandButton::CommandButton(QWidget* parent) : ControlWidget<QPushButton>(parent) {
     raisesClickOnRelease_ = false;
     QPushButton::setFont(gdi::ToQFont(font_));
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -135,13 +134,9 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     }
 }
 
-
-
-
 // OptionButton
 
-OptionButton::OptionButton(QWidget* parent)
-    : ControlWidget<QAbstractButton>(parent) {
+OptionButton::OptionButton(QWidget* parent) : ControlWidget<QAbstractButton>(parent) {
     raisesClickOnRelease_ = false;
     setCheckable(true);
     setAutoExclusive(true);
@@ -201,9 +196,6 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(in ? 1 : 0, in ? 1 : 0),
                      Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
-
-
-
 
 // Label
 
@@ -316,9 +308,6 @@ void TextBox::CopyDesignFrom(const ControlBase& other) {
         setPalette(box->palette());
     }
 }
-
-
-
 
 // PictureBox
 
