@@ -37,13 +37,15 @@ test: deps check-format test-model
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The model and the Qt-free services built with Qt out of reach, and their
-# tests: a Qt include in the model fails here. No sanitizers, so it stays
-# quick; the sanitizer build above runs the same tests again.
+# tests: a Qt include in the model fails here. Unoptimised and without
+# sanitizers so that it stays quick; the exhaustive checks, which take most
+# of the time, run once, in the sanitizer build.
+MODEL_EXHAUSTIVE := Census\.|EveryHandAndStarter|ForEveryGameNumber|AfterAStopNothingChanges
 test-model: deps
-	@$(CMAKE_GEN) -B $(MODEL_BUILD) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@$(CMAKE_GEN) -B $(MODEL_BUILD) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None \
 	    -DGRIDWELL_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(MODEL_BUILD) -j $(JOBS) -- --no-print-directory
-	@cd $(MODEL_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(MODEL_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(MODEL_EXHAUSTIVE)'
 
 # Every tracked source as .clang-format has it; `make format` mends.
 check-format: deps
