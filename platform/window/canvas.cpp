@@ -9,6 +9,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
+#include "platform/window/units.h"
 
 namespace gridwell::win {
 namespace {
