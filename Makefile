@@ -7,11 +7,12 @@
 
 BUILD      := build
 TEST_BUILD := build/asan
+MODEL_BUILD:= build/model
 BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps build run test bench clean format cards fuzz install
+.PHONY: all deps build run test test-model check-format bench clean format cards fuzz install
 
 all: build
 
@@ -29,11 +30,29 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: deps
+test: deps check-format test-model
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The model and the Qt-free services built with Qt out of reach, and their
+# tests: a Qt include in the model fails here. Unoptimised and without
+# sanitizers so that it stays quick; the exhaustive checks, which take most
+# of the time, run once, in the sanitizer build.
+MODEL_EXHAUSTIVE := Census\.|EveryHandAndStarter|ForEveryGameNumber|AfterAStopNothingChanges
+test-model: deps
+	@$(CMAKE_GEN) -B $(MODEL_BUILD) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None \
+	    -DGRIDWELL_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DGRIDWELL_TESTS=ON >/dev/null
+	@cmake --build $(MODEL_BUILD) -j $(JOBS) -- --no-print-directory
+	@cd $(MODEL_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(MODEL_EXHAUSTIVE)'
+
+# Every tracked source as .clang-format has it; `make format` mends.
+check-format: deps
+	@if git rev-parse --git-dir >/dev/null 2>&1; then \
+	    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror \
+	    || { echo "Run 'make format' to apply .clang-format." >&2; exit 1; }; \
+	else echo "Not a git checkout: formatting not checked."; fi
 
 bench: deps
 	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <cassert>
 #include <type_traits>
 #include <utility>
 
@@ -75,6 +76,7 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
 }
 
 int16_t Engine::PlaceEngineCard(GridPosition square) {
+    assert(square >= 0 && square < kSquares && EngineCardIndex < kSquares);
     PlaceAndCount(square);
     return EngineCardIndex == kSquares ? CompleteTrial() : 0;
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi/symbol_font.h"
+
 namespace gridwell {
 
 using CardCode = int16_t;      // 0..51
@@ -27,14 +29,36 @@ inline constexpr SuitCode kDiamonds = 16;
 inline constexpr SuitCode kHearts = 17;
 inline constexpr SuitCode kSpades = 18;
 
-constexpr Rank RankOf(CardCode card) { return static_cast<Rank>(card / 4 + 1); }
-constexpr SuitCode SuitCodeOf(CardCode card) { return static_cast<SuitCode>(card % 4 + 15); }
-constexpr SuitGlyph SuitGlyphOf(SuitCode suit) { return static_cast<SuitGlyph>(suit + 152); }
+constexpr Rank RankOf(CardCode card) {
+    return static_cast<Rank>(card / 4 + 1);
+}
+constexpr SuitCode SuitCodeOf(CardCode card) {
+    return static_cast<SuitCode>(card % 4 + 15);
+}
+constexpr SuitGlyph SuitGlyphOf(SuitCode suit) {
+    return static_cast<SuitGlyph>(gdi::kSymbolFirstSuit + (suit - kClubs));
+}
+// A byte of a breakdown line or a move that stands for a suit sign.
+constexpr bool IsSuitGlyph(int character) {
+    return gdi::IsSymbolSuitCharacter(character);
+}
+// Diamonds and hearts are drawn red, clubs and spades black.
+constexpr bool IsRedSuitGlyph(int glyph) {
+    return glyph == SuitGlyphOf(kDiamonds) || glyph == SuitGlyphOf(kHearts);
+}
 // The card code of the jack of a suit: the right jack when that suit is turned.
-constexpr CardCode NobsJackOf(SuitCode suit) { return static_cast<CardCode>(suit + 25); }
-constexpr int16_t PipValue(Rank rank) { return rank <= 10 ? rank : 10; }
-constexpr int16_t RowOf(GridPosition p) { return static_cast<int16_t>(p / 4 + 1); }
-constexpr int16_t ColumnOf(GridPosition p) { return static_cast<int16_t>(p % 4 + 1); }
+constexpr CardCode NobsJackOf(SuitCode suit) {
+    return static_cast<CardCode>(suit + 25);
+}
+constexpr int16_t PipValue(Rank rank) {
+    return rank <= 10 ? rank : 10;
+}
+constexpr int16_t RowOf(GridPosition p) {
+    return static_cast<int16_t>(p / 4 + 1);
+}
+constexpr int16_t ColumnOf(GridPosition p) {
+    return static_cast<int16_t>(p % 4 + 1);
+}
 constexpr CardCode CardOf(Rank rank, SuitCode suit) {
     return static_cast<CardCode>((rank - 1) * 4 + (suit - 15));
 }
@@ -43,7 +67,9 @@ constexpr CardCode CardOf(Rank rank, SuitCode suit) {
 std::string RankLabel(Rank rank);
 
 // True when bit `bit` of value is set (mouse-button masks: bit 1 is the right button).
-constexpr bool BitIsSet(int32_t value, int bit) { return (value & (int32_t{1} << bit)) != 0; }
+constexpr bool BitIsSet(int32_t value, int bit) {
+    return (value & (int32_t{1} << bit)) != 0;
+}
 
 struct SquareInfo {
     int16_t column = 0;

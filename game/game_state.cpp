@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include <cassert>
+
 namespace gridwell {
 
 void GameState::ResetTallies() {
@@ -45,6 +47,8 @@ void GameState::ChangeTallies(int16_t row, int16_t column, gridwell::Rank rank, 
 }
 
 bool GameState::PlaceCard(GridPosition position) {
+    assert(CardIndex >= 0 && CardIndex < kSquares);
+    assert(position >= 0 && position < kSquares);
     const CardCode card = DeckOrder[CardIndex];
     Board[position] = card;
     const int16_t column = ColumnOf(position);
@@ -67,6 +71,7 @@ bool GameState::PlaceCard(GridPosition position) {
 }
 
 void GameState::TurnStarter() {
+    assert(CardIndex == kSquares);
     StarterRank = RankOf(DeckOrder[kSquares]);
     StarterSuit = SuitCodeOf(DeckOrder[kSquares]);
     const HandCard starter{StarterRank, SuitGlyphOf(StarterSuit)};
@@ -92,6 +97,7 @@ void GameState::PlaceCardFromSolution(GridPosition position) {
 }
 
 MoveRecord GameState::TakeBackLastCard() {
+    assert(MoveCount >= 1 && CardIndex < kSquares);
     const MoveRecord m = MoveLog[MoveCount];
     CardIndex -= 1;
     Board[kHandSquare] = m.Card;

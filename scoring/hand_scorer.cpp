@@ -1,5 +1,6 @@
 #include "scoring/hand_scorer.h"
 
+#include <cassert>
 #include <string>
 
 #include "scoring/hand_count.h"
@@ -154,6 +155,8 @@ void WriteBreakdown(const GameState& state, const std::array<HandCard, kHandSlot
 }
 
 int16_t Score(const GameState& state, HandKind kind, int16_t index, BreakdownBuffer* breakdown) {
+    assert(index >= 1 && index <= kHands);
+    assert(state.StarterRank >= 1 && state.StarterRank <= 13);
     const ChosenHand hand = Choose(state, kind, index);
     std::array<HandCard, kHandSlots> sorted{};
     for (int slot = 1; slot <= kHandSlots; ++slot) {

@@ -3,7 +3,7 @@
 //
 // Both fill the one breakdown buffer, so a later repaint of the panel shows
 // the hand last pointed at, under its pointing header.
-#include "scoring/display/breakdown_panel.h"
+#include "ui/board/breakdown_panel.h"
 #include "ui/frm_quadix.h"
 
 namespace gridwell {

@@ -1,10 +1,10 @@
 // The move list and the three cheats: none of the cheats changes the game,
 // they only show cards of the deal the player would not see yet.
 #include "platform/window/dialogs.h"
-#include "scoring/display/board_painting.h"
-#include "ui/frm_move_list.h"
-#include "ui/frm_peek.h"
+#include "ui/board/board_painting.h"
+#include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
+#include "ui/moves/frm_move_list.h"
 
 namespace gridwell {
 void frmQuadix::OnMoveList() {

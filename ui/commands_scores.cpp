@@ -3,7 +3,7 @@
 // buttons that switch a finished game between the two arrangements.
 #include <string>
 
-#include "scoring/display/board_painting.h"
+#include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 
 namespace gridwell {

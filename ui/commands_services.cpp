@@ -1,8 +1,8 @@
 // Sounds, help and the About box.
-#include "engine/thinking/frm_show_computer_thinking.h"
-#include "ui/about_box.h"
 #include "ui/frm_quadix.h"
-#include "ui/help_viewer.h"
+#include "ui/services/about_box.h"
+#include "ui/services/help_viewer.h"
+#include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
 

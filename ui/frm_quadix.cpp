@@ -4,7 +4,7 @@
 
 #include "game/cards.h"
 #include "platform/window/pictures.h"
-#include "scoring/display/board_painting.h"
+#include "ui/board/board_painting.h"
 
 namespace gridwell {
 namespace {
@@ -92,7 +92,6 @@ void frmQuadix::DesignScoreBoxes() {
     win::Canvas& client = Client();
     auto scoreBox = [&](win::PictureBox& box, QRect place) {
         box.Move(place.x(), place.y(), place.width(), place.height());
-        box.SetScaleMode(win::ScaleMode::Pixel);
         box.SetFont(DesignFont("MS Serif", 9.75, true));
         box.SetForeColor(win::kBlack);
     };
@@ -141,7 +140,6 @@ void frmQuadix::DesignResultControls() {
     pctScoreBreakdown = new win::PictureBox(&client);
     pctScoreBreakdown->Name = "pctScoreBreakdown";
     pctScoreBreakdown->Move(350, 12, 241, 279);
-    pctScoreBreakdown->SetScaleMode(win::ScaleMode::Pixel);
     pctScoreBreakdown->SetBackColor(kPaleYellow);
     pctScoreBreakdown->SetFont(DesignFont("MS Sans Serif", 8.25));
     const QImage pin = win::LoadPicture(ProgramFile("pin.png"));

@@ -25,8 +25,8 @@
 #include "platform/window/controls.h"
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
-#include "scoring/display/board_window.h"
 #include "scoring/hand_scorer.h"
+#include "ui/board/board_window.h"
 #include "ui/program.h"
 
 namespace gridwell {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/window/events.h"
-#include "scoring/display/board_painting.h"
 #include "storage/high_score_file.h"
 #include "storage/high_scores.h"
+#include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
-#include "ui/sound_effects.h"
+#include "ui/services/sound_effects.h"
 
 namespace gridwell {
 namespace {

@@ -2,10 +2,10 @@
 // place so that the game flow, start-up and shutdown read as their steps.
 #include "platform/window/dialogs.h"
 #include "storage/preferences.h"
-#include "storage/window/frm_high_scores.h"
 #include "ui/frm_quadix.h"
-#include "ui/help_viewer.h"
 #include "ui/preference_menus.h"
+#include "ui/scores/frm_high_scores.h"
+#include "ui/services/help_viewer.h"
 
 namespace gridwell {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "ui/frm_quadix.h"
-#include "ui/frm_splash.h"
 #include "ui/program.h"
+#include "ui/services/frm_splash.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {

@@ -10,17 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/computer_search_qt.h"
+#include "deckpix/deckpix_binding.h"
 #include "engine/tallyx_library.h"
-#include "engine/thinking/computer_thinking.h"
 #include "game/game_state.h"
 #include "scoring/breakdown.h"
-#include "scoring/display/deckpix_binding.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
-#include "ui/help_viewer.h"
-#include "ui/sound_effects.h"
-#include "ui/thinking_feed.h"
+#include "ui/services/help_viewer.h"
+#include "ui/services/sound_effects.h"
+#include "ui/thinking/computer_search_qt.h"
+#include "ui/thinking/computer_thinking.h"
+#include "ui/thinking/thinking_feed.h"
 
 namespace gridwell {
 

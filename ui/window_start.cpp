@@ -12,7 +12,7 @@
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
-#include "ui/frm_splash.h"
+#include "ui/services/frm_splash.h"
 
 namespace gridwell {
 namespace {

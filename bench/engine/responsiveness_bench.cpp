@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/engine/bench_tallyx.h"
-#include "engine/computer_search_qt.h"
 #include "engine/strength.h"
+#include "ui/thinking/computer_search_qt.h"
 
 namespace gridwell {
 namespace {

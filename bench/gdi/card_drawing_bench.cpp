@@ -1,6 +1,6 @@
 // What drawing cards costs: a face onto the main window's 640 x 480 surface,
-// and a card of the thinking window (drawn into a 71 x 94 bitmap, then
-// shrunk to its 50 x 66 cell), which at Expert may run many times a second.
+// and one copy of that whole surface. The thinking window's drawing is timed
+// through the window itself, in bench/ui.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -47,36 +47,6 @@ void BM_CardDrawOntoWindow(benchmark::State& state) {
     gdiDeleteDC(window);
 }
 BENCHMARK(BM_CardDrawOntoWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode");
-
-void BM_ThinkingWindowCard(benchmark::State& state) {
-    Deckpix deckpix;
-    if (deckpix.draw == nullptr) {
-        state.SkipWithError("Deckpix.dll did not load");
-        return;
-    }
-    const uint32_t window = gridwell::gdi::CreateWindowSurface(200, 264, kTable);
-    int32_t card = 0;
-    for (auto _ : state) {
-        const uint32_t cardDc = gdiCreateCompatibleDC(window);
-        const uint32_t cardBitmap = gdiCreateCompatibleBitmap(window, 71, 94);
-        const uint32_t cellDc = gdiCreateCompatibleDC(window);
-        const uint32_t cellBitmap = gdiCreateCompatibleBitmap(window, 50, 66);
-        const uint32_t oldCard = gdiSelectObject(cardDc, cardBitmap);
-        const uint32_t oldCell = gdiSelectObject(cellDc, cellBitmap);
-        deckpix.draw(cardDc, 0, 0, card, 0, kTable);
-        gdiStretchBlt(cellDc, 0, 0, 50, 66, cardDc, 0, 0, 71, 94);
-        gdiBitBlt(window, (card % 4) * 50, ((card / 4) % 4) * 66, 50, 66, cellDc, 0, 0);
-        gdiSelectObject(cardDc, oldCard);
-        gdiSelectObject(cellDc, oldCell);
-        gdiDeleteObject(cardBitmap);
-        gdiDeleteObject(cellBitmap);
-        gdiDeleteDC(cardDc);
-        gdiDeleteDC(cellDc);
-        card = (card + 1) % 52;
-    }
-    gdiDeleteDC(window);
-}
-BENCHMARK(BM_ThinkingWindowCard);
 
 void BM_CopyWholeWindow(benchmark::State& state) {
     const uint32_t window = gridwell::gdi::CreateWindowSurface(640, 480, kTable);

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "platform/window/events.h"
-#include "scoring/display/board_painting.h"
+#include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/window_start.h"

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/symbol_font.h"
 
 namespace gridwell::gdi {
 namespace {
@@ -28,9 +29,9 @@ constexpr std::array<FontMapping, 5> kFonts = {{
 }};
 constexpr const char* kFallbackFamily = "Liberation Sans";
 
-// Character 167 of the Symbol font onwards: club, diamond, heart, spade.
-constexpr char16_t kFirstSuitCharacter = 167;
-constexpr std::array<char16_t, 4> kSuitSigns = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+// The Symbol font's suit characters in order: club, diamond, heart, spade.
+constexpr std::array<char16_t, kSymbolSuitCount> kSuitSigns = {u'\u2663', u'\u2666', u'\u2665',
+                                                               u'\u2660'};
 
 bool IsSymbolFont(const Font& font) {
     return QString::fromStdString(font.name).compare("Symbol", Qt::CaseInsensitive) == 0;
@@ -77,8 +78,8 @@ QString DecodeText(std::string_view text, const Font& font) {
     if (IsSymbolFont(font)) {
         for (QChar& c : decoded) {
             const char16_t code = c.unicode();
-            if (code >= kFirstSuitCharacter && code < kFirstSuitCharacter + kSuitSigns.size()) {
-                c = QChar(kSuitSigns[code - kFirstSuitCharacter]);
+            if (IsSymbolSuitCharacter(code)) {
+                c = QChar(kSuitSigns[code - kSymbolFirstSuit]);
             }
         }
     }

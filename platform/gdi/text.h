@@ -5,8 +5,8 @@
 // and "Arial" (and any unknown name) -> Liberation Sans, "Courier New" ->
 // Liberation Mono, "Symbol" -> DejaVu Sans. Glyphs are drawn without
 // antialiasing, with full hinting and without borrowing glyphs from other
-// fonts. In the Symbol font the characters 167..170 are the club, diamond,
-// heart and spade signs.
+// fonts. In the Symbol font the characters of symbol_font.h are the club,
+// diamond, heart and spade signs.
 //
 // Text is UTF-8; a string that is not valid UTF-8 is read as Latin-1, so the
 // raw byte "\xA7" and "\u00A7" both name character 167.

@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -43,7 +42,7 @@ class OutlineWidget final : public QWidget {
 }  // namespace
 
 Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
-    : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)), backColor_(backColor) {
+    : ControlWidget<QWidget>(parent), backColor_(backColor) {
     resize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surfaceSize_ = QSize(std::max(size.width(), 1), std::max(size.height(), 1));
@@ -125,21 +124,19 @@ void Canvas::Print(std::string_view text) {
 }
 
 int Canvas::TextWidth(std::string_view text) const {
-    const int pixels = gdi::TextExtent(text, font_).width();
-    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+    return gdi::TextExtent(text, font_).width();
 }
 
 int Canvas::TextHeight(std::string_view text) const {
-    const int pixels = gdi::TextExtent(text, font_).height();
-    return scaleMode_ == ScaleMode::Pixel ? pixels : PixelsToTwips(pixels);
+    return gdi::TextExtent(text, font_).height();
 }
 
 int Canvas::ScaleWidth() const {
-    return scaleMode_ == ScaleMode::Pixel ? width() : PixelsToTwips(width());
+    return width();
 }
 
 int Canvas::ScaleHeight() const {
-    return scaleMode_ == ScaleMode::Pixel ? height() : PixelsToTwips(height());
+    return height();
 }
 
 void Canvas::Invalidate(const QRegion& area) {
@@ -288,16 +285,6 @@ void Canvas::showEvent(QShowEvent* event) {
         Invalidate(QRegion(rect()));
     }
     QWidget::showEvent(event);
-}
-
-void Canvas::mousePressEvent(QMouseEvent* event) {
-    RaiseMousePress(event);
-}
-void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(event);
-}
-void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseRelease(event);
 }
 
 }  // namespace gridwell::win

@@ -31,9 +31,7 @@
 
 namespace gridwell::win {
 
-enum class ScaleMode { Twip, Pixel };
-
-class Canvas : public QWidget, public ControlBase {
+class Canvas : public ControlWidget<QWidget> {
   public:
     Canvas(QWidget* parent, QSize size, uint32_t backColor);
     ~Canvas() override;
@@ -71,9 +69,7 @@ class Canvas : public QWidget, public ControlBase {
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
-    ScaleMode Scale() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    // The inner size in the scale's units.
+    // The inner size; every area of the game measures in pixels.
     int ScaleWidth() const;
     int ScaleHeight() const;
 
@@ -107,9 +103,6 @@ class Canvas : public QWidget, public ControlBase {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void SyncSurfaceSize() const;
@@ -124,7 +117,6 @@ class Canvas : public QWidget, public ControlBase {
     uint32_t foreColor_ = kDefaultForeColor;
     double currentX_ = 0;
     double currentY_ = 0;
-    ScaleMode scaleMode_ = ScaleMode::Pixel;
     bool autoRedraw_ = false;
     QRegion pending_;
     bool paintPosted_ = false;

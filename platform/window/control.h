@@ -10,14 +10,13 @@
 #pragma once
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPoint>
+#include <QWidget>
 
 #include <functional>
 #include <string>
 #include <string_view>
-
-class QMouseEvent;
-class QWidget;
 
 namespace gridwell::win {
 
@@ -105,7 +104,7 @@ class ControlBase {
     virtual void CopyDesignFrom(const ControlBase& other);
 
   protected:
-    // The concrete widget's mouse overrides call these; each accepts the event.
+    // ControlWidget's mouse overrides call these; each accepts the event.
     void RaiseMousePress(QMouseEvent* event);
     void RaiseMouseMove(QMouseEvent* event);
     void RaiseMouseRelease(QMouseEvent* event);
@@ -127,5 +126,35 @@ class ControlBase {
 };
 
 MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease);
+
+// A control over the Qt widget `QtWidget`, with the one order in which every
+// control hands the mouse to the widget and to the game's handlers:
+// - press and move: the widget first (a button shows itself pressed), then
+//   MouseDown or MouseMove;
+// - release: MouseUp first, then the widget, whose own release raises a
+//   button's Click. So every control reports MouseUp before Click, and a
+//   handler that hides the control does not cancel its click.
+// The event never passes on to the container, whatever the widget did with it.
+template <class QtWidget>
+class ControlWidget : public QtWidget, public ControlBase {
+  public:
+    explicit ControlWidget(QWidget* parent)
+        : QtWidget(parent), ControlBase(static_cast<QWidget&>(*this)) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QtWidget::mousePressEvent(event);
+        RaiseMousePress(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QtWidget::mouseMoveEvent(event);
+        RaiseMouseMove(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        RaiseMouseRelease(event);
+        QtWidget::mouseReleaseEvent(event);
+        event->accept();
+    }
+};
 
 }  // namespace gridwell::win

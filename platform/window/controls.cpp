@@ -1,6 +1,5 @@
 #include "platform/window/controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace gridwell::win {
@@ -59,8 +58,7 @@ gdi::Font DesignFont(std::string name, double points, bool bold) {
 
 // CommandButton
 
-CommandButton::CommandButton(QWidget* parent)
-    : QPushButton(parent), ControlBase(static_cast<QWidget&>(*this)) {
+CommandButton::CommandButton(QWidget* parent) : ControlWidget<QPushButton>(parent) {
     raisesClickOnRelease_ = false;
     QPushButton::setFont(gdi::ToQFont(font_));
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -136,28 +134,9 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     }
 }
 
-void CommandButton::mousePressEvent(QMouseEvent* event) {
-    QPushButton::mousePressEvent(event);
-    RaiseMousePress(event);
-}
-
-void CommandButton::mouseMoveEvent(QMouseEvent* event) {
-    QPushButton::mouseMoveEvent(event);
-    RaiseMouseMove(event);
-}
-
-void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseRelease(event);
-    // The handler may have hidden the button; the click still counts, as a
-    // button takes its own release.
-    QPushButton::mouseReleaseEvent(event);
-    event->accept();
-}
-
 // OptionButton
 
-OptionButton::OptionButton(QWidget* parent)
-    : QAbstractButton(parent), ControlBase(static_cast<QWidget&>(*this)) {
+OptionButton::OptionButton(QWidget* parent) : ControlWidget<QAbstractButton>(parent) {
     raisesClickOnRelease_ = false;
     setCheckable(true);
     setAutoExclusive(true);
@@ -218,24 +197,9 @@ void OptionButton::paintEvent(QPaintEvent*) {
                      Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
-void OptionButton::mousePressEvent(QMouseEvent* event) {
-    QAbstractButton::mousePressEvent(event);
-    RaiseMousePress(event);
-}
-
-void OptionButton::mouseMoveEvent(QMouseEvent* event) {
-    QAbstractButton::mouseMoveEvent(event);
-    RaiseMouseMove(event);
-}
-
-void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
-    QAbstractButton::mouseReleaseEvent(event);
-    RaiseMouseRelease(event);
-}
-
 // Label
 
-Label::Label(QWidget* parent) : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)) {}
+Label::Label(QWidget* parent) : ControlWidget<QWidget>(parent) {}
 
 void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
@@ -291,19 +255,9 @@ void Label::paintEvent(QPaintEvent*) {
                      ToQString(caption_));
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-    RaiseMousePress(event);
-}
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(event);
-}
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseRelease(event);
-}
-
 // Image
 
-Image::Image(QWidget* parent) : QWidget(parent), ControlBase(static_cast<QWidget&>(*this)) {}
+Image::Image(QWidget* parent) : ControlWidget<QWidget>(parent) {}
 
 void Image::SetPicture(const QImage& picture) {
     picture_ = picture;
@@ -326,19 +280,9 @@ void Image::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, picture_);
 }
 
-void Image::mousePressEvent(QMouseEvent* event) {
-    RaiseMousePress(event);
-}
-void Image::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(event);
-}
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseRelease(event);
-}
-
 // TextBox
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), ControlBase(static_cast<QWidget&>(*this)) {
+TextBox::TextBox(QWidget* parent) : ControlWidget<QLineEdit>(parent) {
     QLineEdit::setFont(gdi::ToQFont(font_));
 }
 
@@ -365,21 +309,6 @@ void TextBox::CopyDesignFrom(const ControlBase& other) {
     }
 }
 
-void TextBox::mousePressEvent(QMouseEvent* event) {
-    QLineEdit::mousePressEvent(event);
-    RaiseMousePress(event);
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    QLineEdit::mouseMoveEvent(event);
-    RaiseMouseMove(event);
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    RaiseMouseRelease(event);
-}
-
 // PictureBox
 
 PictureBox::PictureBox(QWidget* parent) : Canvas(parent, QSize(100, 100), kButtonFaceColour) {}
@@ -389,7 +318,6 @@ void PictureBox::CopyDesignFrom(const ControlBase& other) {
     if (const auto* box = dynamic_cast<const PictureBox*>(&other)) {
         SetFont(box->Font());
         SetForeColor(box->ForeColor());
-        SetScaleMode(box->Scale());
         SetAutoRedraw(box->AutoRedraw());
         SetBackColor(box->BackColor());
         SetPicture(box->Picture());

@@ -30,7 +30,7 @@ enum class BackStyle { Transparent, Opaque };
 
 // A push button. Graphical: BackColor with Picture centred over it, pressed
 // in while held, no focus frame. Click on release over it.
-class CommandButton : public QPushButton, public ControlBase {
+class CommandButton : public ControlWidget<QPushButton> {
   public:
     explicit CommandButton(QWidget* parent);
 
@@ -49,9 +49,6 @@ class CommandButton : public QPushButton, public ControlBase {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     std::string caption_;
@@ -64,7 +61,7 @@ class CommandButton : public QPushButton, public ControlBase {
 // An option button drawn as a push button: raised, or pressed in while its
 // Value is set. Option buttons on one container exclude each other; a click
 // sets Value.
-class OptionButton : public QAbstractButton, public ControlBase {
+class OptionButton : public ControlWidget<QAbstractButton> {
   public:
     explicit OptionButton(QWidget* parent);
 
@@ -85,9 +82,6 @@ class OptionButton : public QAbstractButton, public ControlBase {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     std::string caption_;
@@ -98,7 +92,7 @@ class OptionButton : public QAbstractButton, public ControlBase {
 
 // Text on the window: word-wrapped from the top, aligned left, right or
 // centred; transparent (the window shows through) or on BackColor.
-class Label : public QWidget, public ControlBase {
+class Label : public ControlWidget<QWidget> {
   public:
     explicit Label(QWidget* parent);
 
@@ -118,9 +112,6 @@ class Label : public QWidget, public ControlBase {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     std::string caption_;
@@ -133,7 +124,7 @@ class Label : public QWidget, public ControlBase {
 
 // A picture on the window, with no background of its own: without a picture
 // it is a transparent area that still takes the mouse.
-class Image : public QWidget, public ControlBase {
+class Image : public ControlWidget<QWidget> {
   public:
     explicit Image(QWidget* parent);
 
@@ -144,16 +135,13 @@ class Image : public QWidget, public ControlBase {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QImage picture_;
 };
 
 // A one-line text box.
-class TextBox : public QLineEdit, public ControlBase {
+class TextBox : public ControlWidget<QLineEdit> {
   public:
     explicit TextBox(QWidget* parent);
 
@@ -169,11 +157,6 @@ class TextBox : public QLineEdit, public ControlBase {
     void SetAlignment(TextAlignment alignment);
 
     void CopyDesignFrom(const ControlBase& other) override;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     gdi::Font font_ = DesignFont("MS Sans Serif", 8.25);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dynlib/temp_folder.h"
+#include "tests/platform/dynlib/temp_folder.h"
 
 namespace gridwell {
 namespace {

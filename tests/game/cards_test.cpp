@@ -36,7 +36,7 @@ TEST(Cards, SquaresRowByRow) {
 }
 
 TEST(Cards, RankLabels) {
-    const std::pair<Rank, const char*> cases[] = {{0, ""},  {1, "A"},  {2, "2"},  {10, "10"},
+    const std::pair<Rank, const char*> cases[] = {{0, ""},   {1, "A"},  {2, "2"},  {10, "10"},
                                                   {11, "J"}, {12, "Q"}, {13, "K"}, {14, ""}};
     for (const auto& [rank, label] : cases) {
         EXPECT_EQ(RankLabel(rank), label) << rank;

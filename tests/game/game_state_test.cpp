@@ -278,5 +278,18 @@ TEST(GameState, ACopyDoesNotCarryTheOwnersHooks) {
     EXPECT_EQ(resets, 1);
 }
 
+// The test build checks every index and keeps assertions on: an index one
+// past a 1-based array lands in the record's next member, where the address
+// sanitizer sees nothing, and a broken precondition would go on silently.
+using GameStateDeathTest = ::testing::Test;
+
+TEST_F(GameStateDeathTest, AnIndexOnePastAOneBasedArrayOrABrokenPreconditionAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GameState state;
+    volatile int pastTheLastMove = kMoves + 1;
+    EXPECT_DEATH(state.PlayerSolution[pastTheLastMove] = 0, "");
+    EXPECT_DEATH(state.TakeBackLastCard(), "");
+}
+
 }  // namespace
 }  // namespace gridwell

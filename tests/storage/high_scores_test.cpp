@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "storage/high_scores.h"
-#include "tests/profile/temp_folder.h"
+#include "tests/platform/profile/temp_folder.h"
 #include "tests/storage/high_score_bytes.h"
 
 namespace gridwell {

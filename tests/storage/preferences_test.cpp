@@ -6,7 +6,7 @@
 
 #include "platform/profile/profile_file.h"
 #include "storage/preferences.h"
-#include "tests/profile/temp_folder.h"
+#include "tests/platform/profile/temp_folder.h"
 
 namespace gridwell {
 namespace {

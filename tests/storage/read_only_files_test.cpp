@@ -10,7 +10,7 @@
 
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
-#include "tests/profile/temp_folder.h"
+#include "tests/platform/profile/temp_folder.h"
 #include "tests/storage/high_score_bytes.h"
 
 namespace gridwell {

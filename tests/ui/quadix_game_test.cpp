@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/window/dialogs.h"
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
 
 namespace gridwell {
 namespace {

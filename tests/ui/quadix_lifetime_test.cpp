@@ -11,9 +11,9 @@
 
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
-#include "ui/frm_splash.h"
+#include "ui/services/frm_splash.h"
 
 namespace gridwell {
 namespace {

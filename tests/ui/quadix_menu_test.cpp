@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
 
 namespace gridwell {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
 
 namespace gridwell {
 namespace {

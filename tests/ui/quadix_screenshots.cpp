@@ -13,9 +13,9 @@
 #include <random>
 
 #include "game/deal.h"
-#include "scoring/display/board_painting.h"
 #include "scoring/hand_scorer.h"
-#include "tests/screenshots.h"
+#include "tests/support/screenshots.h"
+#include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/window_start.h"

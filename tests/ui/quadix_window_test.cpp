@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "scoring/display/board_painting.h"
+#include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
-#include "tests/window/application.h"
+#include "ui/board/board_painting.h"
 
 namespace gridwell {
 namespace {

@@ -1,0 +1,119 @@
+// Pictures read from the files beside the program: only a regular file of a
+// sane size is read, and whatever is missing or refused is logged.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/window/pictures.h"
+#include "platform/window/shipped_files.h"
+#include "tests/platform/window/application.h"
+#include "tests/platform/window/captured_log.h"
+
+namespace gridwell::win {
+namespace {
+
+// Puts something at `path` in place of a picture; false when it could not.
+using Maker = std::function<bool(const std::string& path)>;
+
+bool MakeFifo(const std::string& path) {
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+
+// A sparse file one byte over the limit: cheap to make, and all it costs a
+// reader that stops at the limit is the limit.
+bool MakeOversized(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool made = fd >= 0 && ::ftruncate(fd, kMaxPictureBytes + 1) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return made;
+}
+
+bool MakeNothing(const std::string&) {
+    return true;
+}
+
+struct RefusedPicture {
+    const char* name;
+    Maker make;
+    const char* logged;  // a part of the reason the log gives
+};
+
+void PrintTo(const RefusedPicture& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedPictures : public ::testing::TestWithParam<RefusedPicture> {};
+
+// Regression: a pipe in place of a picture (the splash picture at start-up)
+// blocked the window's thread for good, a huge file stalled it while memory
+// climbed, and a missing picture silently became an empty one.
+TEST_P(RefusedPictures, ComeBackAtOnceAsNoPictureAndAreLogged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("splash.png").toStdString();
+    ASSERT_TRUE(GetParam().make(path));
+
+    CapturedLog log(lcShippedFiles().categoryName());
+    EXPECT_TRUE(LoadPicture(path).isNull());
+    EXPECT_EQ(LoadCursorPicture(path).shape(), Qt::ArrowCursor);
+
+    ASSERT_EQ(log.Entries().size(), 2u) << "once for each read";
+    EXPECT_EQ(log.Entries()[0].type, QtWarningMsg);
+    EXPECT_NE(log.Entries()[0].text.find(path), std::string::npos) << log.Entries()[0].text;
+    EXPECT_NE(log.Entries()[0].text.find(GetParam().logged), std::string::npos)
+        << log.Entries()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedPictures,
+                         ::testing::Values(RefusedPicture{"Fifo", MakeFifo, "not a regular file"},
+                                           RefusedPicture{"Oversized", MakeOversized, "too large"},
+                                           RefusedPicture{"Missing", MakeNothing, "missing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pictures, ARegularPictureLoadsWithItsTextsAndNothingIsLogged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picture.setText(QStringLiteral("HotspotX"), QStringLiteral("3"));
+    picture.setText(QStringLiteral("HotspotY"), QStringLiteral("5"));
+    const QString path = folder.filePath("cursor.png");
+    ASSERT_TRUE(picture.save(path, "PNG"));
+
+    CapturedLog log(lcShippedFiles().categoryName());
+    const QImage loaded = LoadPicture(path.toStdString());
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.size(), QSize(32, 32));
+    EXPECT_EQ(loaded.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(LoadCursorPicture(path.toStdString()).hotSpot(), QPoint(3, 5));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(Pictures, AFileThatIsNoPictureIsLogged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("icon64.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    CapturedLog log(lcShippedFiles().categoryName());
+    EXPECT_TRUE(LoadPicture(path.toStdString()).isNull());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].text.find("not a picture"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gridwell::win

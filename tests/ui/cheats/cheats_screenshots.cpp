@@ -1,0 +1,70 @@
+// Takes pictures of the move list and the cheats, for looking at:
+//   xvfb-run -a cheats_screenshots <folder> [game]
+// writes cheats-movelist.png (the list of twelve moves over the main window),
+// cheats-remaining.png (the cards still to come over the main window) and
+// cheats-previews.png (the main window with both previews on).
+// Not a test: it asserts nothing, it shows.
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "platform/window/form.h"
+#include "tests/support/screenshots.h"
+#include "ui/cheats/frm_peek.h"
+#include "ui/frm_quadix.h"
+#include "ui/moves/frm_move_list.h"
+#include "ui/program.h"
+#include "ui/window_start.h"
+
+namespace gridwell {
+namespace {
+
+// The screen around the main window, so that windows over it show too.
+bool SaveAround(QWidget& window, const QString& path) {
+    shots::Settle(400);
+    return shots::SaveAround(window, 10, path);
+}
+
+}  // namespace
+}  // namespace gridwell
+
+int main(int argc, char** argv) {
+    using namespace gridwell;
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
+    const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
+
+    Program program;
+    program.AppFolder = AsAppFolder(shots::ProgramFolder());
+    program.EndProgram = [] {};
+    frmQuadix window(program);
+    if (!LoadMainWindow(window, {game, false})) {
+        return 1;
+    }
+    shots::Settle(500);
+    for (int p = 0; p < 12; ++p) {
+        window.PlaceNextCard(static_cast<GridPosition>(p));
+    }
+
+    bool saved = true;
+    QTimer::singleShot(0, [&] {
+        shots::Settle(300);
+        saved = SaveAround(window, folder + "/cheats-movelist.png") && saved;
+        if (win::Form* list = win::FindForm(kMoveListFormName)) {
+            list->Unload();
+        }
+    });
+    window.OnMoveList();
+
+    window.OnShowRemainingCards();
+    saved = SaveAround(window, folder + "/cheats-remaining.png") && saved;
+    window.activateWindow();
+    shots::Settle(300);
+
+    window.OnShowStarterCard();
+    window.OnPreviewNextCard();
+    saved = SaveAround(window, folder + "/cheats-previews.png") && saved;
+    window.Unload();
+    return saved ? 0 : 1;
+}

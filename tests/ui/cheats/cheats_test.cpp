@@ -1,0 +1,218 @@
+// The three cheats: the starter preview, the next-card preview and the
+// window of the cards still to come.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "tests/ui/cheats/cheats_fixture.h"
+#include "ui/board/board_painting.h"
+#include "ui/cheats/frm_peek.h"
+
+namespace gridwell {
+namespace {
+
+class Cheats : public CheatsWindow {
+  protected:
+    frmPeek* Peek() { return dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName)); }
+
+    QImage PeekScreen(const QRect& area) { return gdi::SurfaceImage(Peek()->hDC()).copy(area); }
+
+    QImage Corner(int card) { return Card(card).copy(0, 0, kCornerSize, kCornerSize); }
+};
+
+TEST(PeekFan, StartsCentredWithHalvesRoundedToEven) {
+    EXPECT_EQ(PeekFanLeft(328, 0), 8);
+    EXPECT_EQ(PeekFanLeft(328, 15), 83);
+    EXPECT_EQ(PeekFanLeft(327, 0), 8) << "7.5 rounds to 8";
+    EXPECT_EQ(PeekFanLeft(325, 0), 6) << "6.5 rounds to 6";
+}
+
+struct RemainingCase {
+    const char* name;
+    int placed;
+};
+
+class RemainingCards : public Cheats, public ::testing::WithParamInterface<RemainingCase> {};
+
+// The fan from the card in hand to the sixteenth card, each 10 pixels right
+// of the last, the last one whole; the starter 10 pixels after it with its
+// label above.
+TEST_P(RemainingCards, ShowTheCardsStillToComeAndTheStarter) {
+    Open();
+    Place(GetParam().placed);
+    Window().OnShowRemainingCards();
+    win::LetWaitingEventsRun();
+    frmPeek* peek = Peek();
+    ASSERT_NE(peek, nullptr);
+    EXPECT_TRUE(told_.empty());
+    EXPECT_EQ(peek->Caption(), "Cards Remaining");
+    EXPECT_EQ(peek->Left(), Window().Left() + 10);
+    EXPECT_EQ(peek->Top(), Window().Top() + 267);
+
+    const int n = State().CardIndex;
+    const int left = PeekFanLeft(peek->Client().ScaleWidth(), n);
+    for (int i = n; i < kSquares - 1; ++i) {
+        const int x = left + 10 * (i - n);
+        EXPECT_EQ(PeekScreen({x, kPeekCardTop, 10, kCardHeight}),
+                  Card(State().DeckOrder[i]).copy(0, 0, 10, kCardHeight))
+            << "fan card " << i;
+    }
+    const int last = left + 10 * (kSquares - 1 - n);
+    EXPECT_EQ(PeekScreen({last, kPeekCardTop, kCardWidth, kCardHeight}),
+              Card(State().DeckOrder[kSquares - 1]));
+    const int starter = last + 10 + kCardWidth;
+    EXPECT_EQ(PeekScreen({starter, kPeekCardTop, kCardWidth, kCardHeight}),
+              Card(State().DeckOrder[kSquares]));
+    EXPECT_EQ(peek->lblStarterCard->Left(), starter);
+    EXPECT_EQ(peek->lblStarterCard->Caption(), "Starter Card");
+
+    QTest::mouseClick(peek->cmdOK, Qt::LeftButton);
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(Peek(), nullptr) << "OK closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemainingCards,
+                         ::testing::Values(RemainingCase{"BeforeTheFirstPlacement", 0},
+                                           RemainingCase{"WithTheSixteenthCardInHand", 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cheats, RemainingCardsAfterTheGameAreRefused) {
+    Open();
+    Place(kSquares);
+    told_.clear();  // whatever the end of the game said
+    Window().OnShowRemainingCards();
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(Peek(), nullptr);
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].Prompt, "All the cards have been played.");
+    EXPECT_EQ(told_[0].Title, "Show Remaining Cards");
+    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Exclamation);
+}
+
+TEST_F(Cheats, AClickOnTheMainWindowClosesTheRemainingCards) {
+    Open();
+    Place(2);
+    Window().OnShowRemainingCards();
+    win::LetWaitingEventsRun();
+    ASSERT_NE(Peek(), nullptr);
+    Window().activateWindow();
+    QTest::mouseClick(&Window().Client(), Qt::LeftButton, {}, QPoint(450, 100));
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(Peek(), nullptr);
+    EXPECT_EQ(State().CardIndex, 2) << "the click itself changes nothing";
+}
+
+TEST_F(Cheats, PreviewWithTheSixteenthCardInHandShowsTheStartersCornerAndOffCoversIt) {
+    Open();
+    Place(15);
+    Window().OnPreviewNextCard();
+    EXPECT_TRUE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
+              Corner(State().DeckOrder[kSquares]));
+
+    Window().OnPreviewNextCard();
+    EXPECT_FALSE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kPreviewCardHeight}),
+              Card(kDeckBack, kBackMode).copy(0, 0, kCardWidth, kPreviewCardHeight));
+    EXPECT_TRUE(told_.empty());
+}
+
+TEST_F(Cheats, PreviewTurnedOnAfterTheGameSaysSoStaysOnAndShowsFromTheNextGamesFirstCard) {
+    Open();
+    Place(kSquares);
+    told_.clear();
+    Window().OnPreviewNextCard();
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].Prompt,
+              "The game is over. This feature will take effect at the start of the next game.");
+    EXPECT_EQ(told_[0].Title, "Preview Next Card");
+    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_TRUE(Window().mnuCheatsPreviewNextCard->Checked());
+    // The starter on the deck is left alone.
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),
+              Card(State().DeckOrder[kSquares]));
+
+    Window().StartGame(GameKind::Replay);
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
+              Corner(State().DeckOrder[1]));
+}
+
+// Regression: after every placement the deck's corner still showed the card
+// now in hand, because the repaint of the uncovered square put back
+// everything outside it, the preview the board painting drew included.
+TEST_F(Cheats, PreviewsShowTheCardAfterTheCardInHandAfterPlacementsUndoAndANewGame) {
+    Open();
+    Window().mnuCheatsPreviewNextCard->Choose();
+    Window().mnuCheatsShowStarter->Choose();
+    const auto expectPreviews = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
+                  Corner(State().DeckOrder[State().CardIndex + 1]));
+        EXPECT_EQ(Screen(kStarterPreview), StarterPreview(State().DeckOrder[kSquares]));
+    };
+    expectPreviews("start-up");
+    for (int placed = 1; placed <= 3; ++placed) {
+        Place(1);
+        expectPreviews("placement " + std::to_string(placed));
+    }
+    Window().UndoLastMove();
+    win::LetWaitingEventsRun();
+    expectPreviews("undo");
+    Place(kSquares - 1 - State().CardIndex);
+    ASSERT_EQ(State().CardIndex, kSquares - 1);
+    expectPreviews("the sixteenth card in hand: the starter's corner");
+    // A new deal whose starter differs, so the starter preview must change.
+    const CardCode starter = State().DeckOrder[kSquares];
+    Window().StartGame(GameKind::SelectGame,
+                       FindGame(kGame + 1, [&](CardCode next) { return next != starter; }));
+    win::LetWaitingEventsRun();
+    expectPreviews("new game");
+    Place(1);
+    expectPreviews("the new game's first placement");
+    EXPECT_TRUE(told_.empty());
+}
+
+// Regression: turning the preview off after the game drew a plain back over
+// the turned starter.
+TEST_F(Cheats, PreviewTurnedOffAfterTheGameKeepsTheStarterOnTheDeck) {
+    Open();
+    Place(3);
+    Window().OnPreviewNextCard();
+    Place(kSquares - 3);
+    Window().OnPreviewNextCard();
+    EXPECT_FALSE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),
+              Card(State().DeckOrder[kSquares]));
+}
+
+// Turning the starter preview off repaints (576, 300)-(626, 366) and nothing
+// else: a frame inverted just around it stays inverted.
+TEST_F(Cheats, StarterPreviewOffRepaintsExactlyItsRectangle) {
+    Open();
+    Place(4);
+    const QRect preview(576, 300, 50, 66);
+    Window().OnShowStarterCard();
+    EXPECT_TRUE(Window().mnuCheatsShowStarter->Checked());
+    EXPECT_NE(Screen(preview), Table(preview));
+
+    const QRect around = preview.adjusted(-1, -1, 1, 1);
+    gdiInvertRect(Window().hDC(), around.x(), around.y(), around.width(), around.height());
+    QImage expected = Screen(around);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(1, 1), Table(preview));
+    }
+
+    Window().OnShowStarterCard();
+    EXPECT_FALSE(Window().mnuCheatsShowStarter->Checked());
+    EXPECT_EQ(Screen(around), expected);
+}
+
+}  // namespace
+}  // namespace gridwell

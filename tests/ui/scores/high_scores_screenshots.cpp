@@ -1,0 +1,86 @@
+// Pictures of the High Scores window for looking at, not a test:
+//   highscores_screenshots <output folder>
+// writes highscores_display.png (a filled table) and highscores_entry.png (a
+// new total being entered at place 3). Run it under xvfb-run to see the real
+// window frame; the offscreen platform gives the client area only.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/window/events.h"
+#include "storage/high_score_record.h"
+#include "ui/scores/frm_high_scores.h"
+
+namespace {
+
+using namespace gridwell;
+
+std::string Row(int16_t place, const std::string& name, int16_t score) {
+    HighScoreRecord record{place, PaddedPlayerName(name), score};
+    std::string bytes;
+    WriteHighScoreRecord(bytes, 1, record);
+    return bytes;
+}
+
+// The window with its frame when a window system draws one.
+QImage Grab(QWidget& window) {
+    win::LetWaitingEventsRun();
+    QScreen* screen = window.screen();
+    const QRect frame = window.frameGeometry();
+    if (screen != nullptr && qApp->platformName() != QLatin1String("offscreen")) {
+        return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    }
+    return window.grab().toImage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const char* bin = std::getenv("GRIDWELL_BIN_DIR");
+    const std::string programFolder = std::string(bin != nullptr ? bin : ".") + "/";
+
+    // A program folder of our own, with the banner and a filled table.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "gridwell-highscores-shots";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(programFolder + "highscore.png", folder / "highscore.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string appFolder = folder.string() + "/";
+    std::ofstream(appFolder + kHighScoreFileName, std::ios::binary | std::ios::trunc)
+        << Row(1, "Margaret", 142) + Row(2, "Enter Name - #48211", 128) + Row(3, "Tom", 117) +
+               Row(4, "Ann Lee", 96);
+
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("Gridwell - [Game #482]"));
+    mainWindow.setGeometry(60, 60, 635, 436);
+    mainWindow.show();
+
+    HighScoreState state;
+    frmHighScores& display = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
+    const bool shotDisplay = Grab(display).save(out.filePath("highscores_display.png"));
+
+    HighScoreFile file(appFolder);
+    state.HighScoreRank = CheckHighScore(state, file, 120).Place;
+    frmHighScores& entry = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
+    const bool shotEntry = Grab(entry).save(out.filePath("highscores_entry.png"));
+
+    std::filesystem::remove_all(folder);
+    if (!shotDisplay || !shotEntry) {
+        std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+// The high-score table at the end of games played on the main window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/window/dialogs.h"
+#include "storage/high_score_file.h"
+#include "tests/platform/window/application.h"
+#include "tests/ui/quadix_fixture.h"
+#include "ui/scores/frm_high_scores.h"
+
+namespace gridwell {
+namespace {
+
+class QuadixHighScores : public QuadixWindow {
+  protected:
+    void PlayWholeGame() {
+        for (int p = 0; p < kSquares; ++p) {
+            Window().PlaceNextCard(static_cast<GridPosition>(p));
+        }
+    }
+
+    std::vector<win::MessageBoxRequest> told_;
+    win::ScopedMessageBoxHandler answers_{[this](const win::MessageBoxRequest& request) {
+        told_.push_back(request);
+        return win::MsgBoxResult::Ok;
+    }};
+};
+
+// A table that exists but cannot be read used to count as empty: every game
+// asked for a name that OK could never save, and the reason was dropped.
+TEST_F(QuadixHighScores, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
+    const std::string table = program_.AppFolder + kHighScoreFileName;
+    std::filesystem::create_directory(table);
+    Open();
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE(game);
+        if (game > 1) {
+            Window().StartGame(GameKind::NewGame);
+        }
+        PlayWholeGame();
+        EXPECT_TRUE(Window().optShowSolution(0).Visible()) << "the game ended";
+        EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
+        EXPECT_EQ(win::FindForm(kHighScoresFormName), nullptr);
+    }
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].Prompt.rfind("The high-score table could not be read.\n\n", 0), 0u)
+        << told_[0].Prompt;
+    EXPECT_NE(told_[0].Prompt.find(table), std::string::npos) << "the reason names the file";
+    EXPECT_EQ(told_[0].Title, "High Scores");
+    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_TRUE(std::filesystem::is_directory(table));
+}
+
+}  // namespace
+}  // namespace gridwell

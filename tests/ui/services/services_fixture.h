@@ -1,0 +1,54 @@
+// The main window of a program whose folder is the real program folder,
+// offscreen and not shown, with the real card library; the message boxes it
+// raises are recorded and answered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/dialogs.h"
+#include "tests/platform/window/application.h"
+#include "ui/frm_quadix.h"
+#include "ui/program.h"
+
+namespace gridwell {
+
+inline std::string BinFolder() {
+    const char* folder = std::getenv("GRIDWELL_BIN_DIR");
+    return AsAppFolder(folder ? folder : ".");
+}
+
+class ServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program_.AppFolder = BinFolder();
+        std::string error;
+        ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
+        program_.Deckpix.ckCardInit();
+        window_ = std::make_unique<frmQuadix>(program_);
+    }
+
+    void TearDown() override {
+        CloseHelp(program_);
+        program_.Thinking.Close();
+        window_.reset();
+        program_.Deckpix.ckCardTerm();
+        program_.Deckpix.Release();
+    }
+
+    frmQuadix& Window() { return *window_; }
+
+    Program program_;
+    std::unique_ptr<frmQuadix> window_;
+    std::vector<win::MessageBoxRequest> messages_;
+    win::ScopedMessageBoxHandler answer_{[this](const win::MessageBoxRequest& request) {
+        messages_.push_back(request);
+        return win::MsgBoxResult::Ok;
+    }};
+};
+
+}  // namespace gridwell

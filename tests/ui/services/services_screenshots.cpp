@@ -1,0 +1,78 @@
+// Takes pictures of the small windows for looking at:
+//   xvfb-run -a services_screenshots <folder>
+// writes thinking-expert.png (the thinking window during an Expert search),
+// thinking-beside-board.png (the whole screen: the window beside the board),
+// about-box.png and splash.png.
+// Not a test: it asserts nothing, it shows.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "platform/window/form.h"
+#include "tests/support/screenshots.h"
+#include "ui/frm_quadix.h"
+#include "ui/program.h"
+#include "ui/services/about_box.h"
+#include "ui/services/frm_splash.h"
+#include "ui/window_start.h"
+
+int main(int argc, char** argv) {
+    using namespace gridwell;
+    using shots::Save;
+    using shots::SaveWindow;
+    using shots::Settle;
+    // The preferences of this run stay out of the user's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
+    const std::string programFolder = shots::ProgramFolder();
+
+    Program program;
+    program.EndProgram = [] {};
+    bool saved = true;
+    {
+        frmSplash splash(
+            program, [] {}, programFolder);
+        Settle(500);
+        saved = SaveWindow(splash, folder + "/splash.png") && saved;
+        splash.Unload();
+    }
+    {
+        frmQuadix window(program);
+        if (!LoadMainWindow(window, {2024, false})) {
+            return 1;
+        }
+        program.Search->StopComputerSearch();
+        program.Prefs.ComputerStrength = 3;
+        program.Search->StartComputerSearch(program.State.GameNumber, 3);
+        Settle(2500);
+        std::printf("best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
+                    program.Thinking.Window() ? program.Thinking.Window()->Caption().c_str() : "");
+        if (frmShowComputerThinking* thinking = program.Thinking.Window()) {
+            saved = SaveWindow(*thinking, folder + "/thinking-expert.png") && saved;
+        } else {
+            std::printf("the thinking window is not open\n");
+            saved = false;
+        }
+        saved =
+            Save(window.screen()->grabWindow(0), folder + "/thinking-beside-board.png") && saved;
+
+        QTimer::singleShot(500, [&] {
+            if (auto* box = dynamic_cast<AboutBox*>(win::FindForm("AboutBox"))) {
+                saved = SaveWindow(*box, folder + "/about-box.png") && saved;
+                saved = Save(box->screen()->grabWindow(0), folder + "/about-screen.png") && saved;
+                box->cmdOK->click();
+            }
+        });
+        window.OnAbout();
+        program.Search->StopComputerSearch();
+        window.Unload();
+    }
+    return saved ? 0 : 1;
+}

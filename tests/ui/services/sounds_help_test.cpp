@@ -1,0 +1,233 @@
+// The sound effects through a recording player, the Sounds command, and the
+// help viewer at its three topics.
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/window/events.h"
+#include "platform/window/shipped_files.h"
+#include "tests/platform/window/captured_log.h"
+#include "tests/ui/services/services_fixture.h"
+#include "ui/services/help_viewer.h"
+#include "ui/services/sound_effects.h"
+
+namespace gridwell {
+namespace {
+
+class RecordingPlayer final : public SoundPlayer {
+  public:
+    explicit RecordingPlayer(std::vector<std::string>& played) : played_(played) {}
+    void Play(const std::string& path) override { played_.push_back(path); }
+
+  private:
+    std::vector<std::string>& played_;
+};
+
+class SoundsTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        program_.Sounds = std::make_unique<RecordingPlayer>(played_);
+    }
+    std::vector<std::string> played_;
+};
+
+TEST_F(SoundsTest, EachSoundPlaysItsOwnFileFromTheProgramFolder) {
+    PlaySoundEffect(program_, WaveFile::PutCard);
+    PlaySoundEffect(program_, WaveFile::HiScore);
+    PlayUndoSound(program_);
+    EXPECT_EQ(played_, (std::vector<std::string>{program_.AppFolder + "putcard.wav",
+                                                 program_.AppFolder + "hi_score.wav",
+                                                 program_.AppFolder + "undo.wav"}));
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SoundsTest, AnUnknownSoundIsRefusedWithAMessageAndPlaysNothing) {
+    PlaySoundEffect(program_, static_cast<WaveFile>(2));
+    EXPECT_TRUE(played_.empty());
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].Prompt, "This wave file enumeration does not exist in Gridwell");
+    EXPECT_EQ(messages_[0].Title, "Wave File does not exist");
+    EXPECT_EQ(messages_[0].Icon, win::MsgBoxIcon::Exclamation);
+}
+
+TEST_F(SoundsTest, TheSoundsCommandOnlyTurnsTheCheckMarkOver) {
+    ASSERT_TRUE(Window().mnuSounds->Checked());
+    Window().mnuSounds->Choose();
+    EXPECT_FALSE(Window().mnuSounds->Checked());
+    Window().mnuSounds->Choose();
+    EXPECT_TRUE(Window().mnuSounds->Checked());
+    EXPECT_TRUE(played_.empty());
+    EXPECT_TRUE(messages_.empty());
+}
+
+// The real player with no audio device (the tests' platform) and with files
+// that are not there: neither is an error.
+// The offscreen test machine has no audio device: the game's own files must
+// still play without a beep or a failure, and only a missing file beeps.
+TEST(RealSoundPlayer, PlaysWithoutAnAudioDeviceAndBeepsForAMissingFile) {
+    const std::string folder = BinFolder();
+    int beeps = 0;
+    std::unique_ptr<SoundPlayer> player = MakeSoundPlayer(folder, [&] { ++beeps; });
+    player->Play(folder + kPutCardWave);
+    player->Play(folder + kPutCardWave);
+    player->Play(folder + kUndoWave);
+    EXPECT_EQ(beeps, 0);
+    player->Play(folder + "no_such_sound.wav");
+    EXPECT_EQ(beeps, 1);
+    std::unique_ptr<SoundPlayer> empty = MakeSoundPlayer("/nonexistent/", [&] { ++beeps; });
+    empty->Play("/nonexistent/putcard.wav");
+    EXPECT_EQ(beeps, 2);
+}
+
+struct HelpCommand {
+    const char* item;
+    int32_t topic;
+};
+
+void PrintTo(const HelpCommand& command, std::ostream* os) {
+    *os << command.item;
+}
+
+class HelpTopics : public ServicesTest, public ::testing::WithParamInterface<HelpCommand> {};
+
+TEST_P(HelpTopics, EachHelpCommandOpensTheViewerAtItsTopic) {
+    win::MenuItem* item = Window().Menus().Find(GetParam().item);
+    ASSERT_NE(item, nullptr);
+    item->Choose();
+    ASSERT_NE(program_.Help, nullptr);
+    EXPECT_TRUE(program_.Help->isVisible());
+    EXPECT_EQ(program_.Help->Topic(), GetParam().topic);
+    EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("Cribbage Scoring Rules"));
+}
+
+// The help's text wraps to the viewer: no line runs past its right edge.
+void ExpectWrappedToTheViewer(QTextBrowser& browser) {
+    // Past what is shown the layout goes on lazily; asking for the
+    // document's size finishes it, and the scroll bars follow.
+    const QSizeF laidOut = browser.document()->size();
+    win::LetWaitingEventsRun();
+    EXPECT_LE(laidOut.width(), browser.viewport()->width());
+    EXPECT_FALSE(browser.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(browser.document()->textWidth(), browser.viewport()->width());
+}
+
+// Regression: the viewer opened with every line cut at its right edge and a
+// horizontal scroll bar, the text laid out at its own ideal width, until the
+// window was resized.
+TEST_P(HelpTopics, TheTextWrapsToTheViewersWidthWhenOpenedAndWhenResized) {
+    Window().Menus().Find(GetParam().item)->Choose();
+    ASSERT_NE(program_.Help, nullptr);
+    HelpViewer& viewer = *program_.Help;
+    win::LetWaitingEventsRun();
+    {
+        SCOPED_TRACE("opened");
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
+    for (const int width : {viewer.width() - 173, viewer.width() + 211}) {
+        SCOPED_TRACE(width);
+        viewer.resize(width, viewer.height());
+        win::LetWaitingEventsRun();
+        ASSERT_EQ(viewer.width(), width);
+        ExpectWrappedToTheViewer(viewer.Browser());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(F1F2F3, HelpTopics,
+                         ::testing::Values(HelpCommand{"mnuHelpContents", 1},
+                                           HelpCommand{"mnuHelpPlay", 2},
+                                           HelpCommand{"mnuCribScore", 3}));
+
+TEST_F(ServicesTest, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp) {
+    CloseHelp(program_);  // nothing opened yet: nothing happens
+    Window().OnHelpContents();
+    HelpViewer* viewer = program_.Help.get();
+    ASSERT_NE(viewer, nullptr);
+    const int atContents = viewer->Browser().verticalScrollBar()->value();
+    Window().OnHowToPlay();
+    const int atHowToPlay = viewer->Browser().verticalScrollBar()->value();
+    Window().OnScoreHelpClick();
+    EXPECT_EQ(program_.Help.get(), viewer);
+    EXPECT_EQ(viewer->Topic(), 3);
+    const int atScoring = viewer->Browser().verticalScrollBar()->value();
+    EXPECT_LT(atContents, atHowToPlay);
+    EXPECT_LT(atHowToPlay, atScoring);
+    CloseHelp(program_);
+    EXPECT_EQ(program_.Help, nullptr);
+}
+
+TEST_F(ServicesTest, AMissingHelpFileIsReportedInTheViewer) {
+    QTemporaryDir empty;
+    program_.HelpFilePath = (empty.path() + "/quadix.hlp").toStdString();
+    Window().OnHelpContents();
+    ASSERT_NE(program_.Help, nullptr);
+    EXPECT_TRUE(program_.Help->isVisible());
+    EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));
+}
+
+struct RefusedHelpFile {
+    const char* name;
+    bool (*make)(const std::string& path);
+    const char* logged;  // a part of the reason the log gives
+};
+
+void PrintTo(const RefusedHelpFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool MakeFifo(const std::string& path) {
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+
+// Sparse, one byte over the limit: cheap, and a reader that stops at the
+// limit reads no more than that.
+bool MakeOversized(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool made = fd >= 0 && ::ftruncate(fd, kMaxHelpFileBytes + 1) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return made;
+}
+
+bool MakeNothing(const std::string&) {
+    return true;
+}
+
+class RefusedHelpFiles : public ServicesTest,
+                         public ::testing::WithParamInterface<RefusedHelpFile> {};
+
+// Regression: a pipe as the help file blocked the window's thread for good,
+// and a huge one froze the window while memory climbed; neither was logged.
+TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    program_.HelpFilePath = folder.filePath("quadix.hlp").toStdString();
+    ASSERT_TRUE(GetParam().make(program_.HelpFilePath));
+
+    CapturedLog log(win::lcShippedFiles().categoryName());
+    Window().OnHelpContents();
+    ASSERT_NE(program_.Help, nullptr);
+    EXPECT_TRUE(program_.Help->isVisible());
+    EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].type, QtWarningMsg);
+    EXPECT_NE(log.Entries()[0].text.find(program_.HelpFilePath), std::string::npos);
+    EXPECT_NE(log.Entries()[0].text.find(GetParam().logged), std::string::npos)
+        << log.Entries()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedHelpFiles,
+                         ::testing::Values(RefusedHelpFile{"Fifo", MakeFifo, "not a regular file"},
+                                           RefusedHelpFile{"Oversized", MakeOversized, "too large"},
+                                           RefusedHelpFile{"Missing", MakeNothing, "missing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gridwell

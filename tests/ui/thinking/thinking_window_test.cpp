@@ -1,0 +1,208 @@
+// The thinking window: the grid it draws from a Solution, and how it follows
+// the search and its own close box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
+
+#include "game/deal.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/surface.h"
+#include "platform/window/events.h"
+#include "platform/window/menu.h"
+#include "ui/thinking/computer_search_qt.h"
+#include "ui/thinking/computer_thinking.h"
+
+namespace gridwell {
+namespace {
+
+class FixedSource final : public ThinkingSource {
+  public:
+    const DeckpixBinding& Deckpix() const override { return deckpix; }
+    const Solution& ComputerSolution() const override { return solution; }
+    int32_t ComputerBestScore() const override { return score; }
+    const Deck& EngineDeck() const override { return deck; }
+    ComputerSearchQt* Search() const override { return search.get(); }
+
+    DeckpixBinding deckpix;
+    Solution solution{};
+    int32_t score = 0;
+    Deck deck{};
+    std::unique_ptr<ComputerSearchQt> search;
+};
+
+class ThinkingWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            app_ = new QApplication(argc_, argv_);
+        }
+    }
+
+    void SetUp() override {
+        const char* folder = std::getenv("GRIDWELL_BIN_DIR");
+        std::string error;
+        ASSERT_TRUE(source_.deckpix.Load(std::string(folder ? folder : ".") + "/", &error))
+            << error;
+        source_.deckpix.ckCardInit();
+        Random random;
+        source_.deck = DeckFromGameNumber(482, random);
+    }
+
+    void TearDown() override {
+        thinking_.reset();
+        source_.deckpix.ckCardTerm();
+        source_.deckpix.Release();
+    }
+
+    ComputerThinking& Thinking() {
+        if (!thinking_) {
+            thinking_ = std::make_unique<ComputerThinking>(source_);
+        }
+        return *thinking_;
+    }
+
+    // The card as the library draws it, 71 by 94 with its bottom two rows
+    // left off, shrunk into a 50 by 66 cell.
+    QImage ShrunkCard(int card) const {
+        const uint32_t cardDc = gdiCreateCompatibleDC(0);
+        const uint32_t cardBitmap = gdiCreateCompatibleBitmap(cardDc, kCardWidth, kCardHeight);
+        const uint32_t oldCard = gdiSelectObject(cardDc, cardBitmap);
+        const uint32_t cellDc = gdiCreateCompatibleDC(0);
+        const uint32_t cellBitmap = gdiCreateCompatibleBitmap(cellDc, 50, 66);
+        const uint32_t oldCell = gdiSelectObject(cellDc, cellBitmap);
+        source_.deckpix.ckCardDraw(cardDc, 0, 0, card, kFaceMode, kTableColour);
+        gdiStretchBlt(cellDc, 0, 0, 50, 66, cardDc, 0, 0, kCardWidth, kCardHeight - 2);
+        QImage cell = gdi::SurfaceImage(cellDc).copy();
+        gdiSelectObject(cardDc, oldCard);
+        gdiSelectObject(cellDc, oldCell);
+        gdiDeleteObject(cardBitmap);
+        gdiDeleteObject(cellBitmap);
+        gdiDeleteDC(cardDc);
+        gdiDeleteDC(cellDc);
+        return cell;
+    }
+
+    static QImage Cell(const frmShowComputerThinking& window, int column, int row) {
+        return gdi::SurfaceImage(window.hDC()).copy(column * 50, row * 66, 50, 66);
+    }
+
+    static inline int argc_ = 1;
+    static inline char name_[] = "thinking_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    static inline QApplication* app_ = nullptr;
+
+    FixedSource source_;
+    std::unique_ptr<ComputerThinking> thinking_;
+};
+
+TEST_F(ThinkingWindowTest, DrawsEachCardShrunkIntoItsSquaresCellAndReleasesEveryObject) {
+    Thinking().Open();
+    frmShowComputerThinking& window = *Thinking().Window();
+    ASSERT_EQ(window.Client().size(), QSize(200, 264));
+    // Card k - 1 of the deal on square 15 - (k - 1): the grid reversed.
+    Solution solution{};
+    for (int k = 1; k <= kMoves; ++k) {
+        solution[k] = static_cast<GridPosition>(kSquares - k);
+    }
+    const size_t handlesBefore = gdi::LiveHandleCount();
+    DrawSolution(solution);
+    EXPECT_EQ(gdi::LiveHandleCount(), handlesBefore);
+    for (int k = 1; k <= kMoves; ++k) {
+        const int square = kSquares - k;
+        EXPECT_EQ(Cell(window, square % 4, square / 4), ShrunkCard(source_.deck[k - 1]))
+            << "square " << square;
+    }
+}
+
+TEST_F(ThinkingWindowTest, ASolutionOfZerosStacksEveryCardInTheTopLeftCellTheLastOnTop) {
+    Thinking().Open();
+    frmShowComputerThinking& window = *Thinking().Window();
+    const QImage before = gdi::SurfaceImage(window.hDC()).copy();
+    DrawSolution(Solution{});
+    EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
+    EXPECT_NE(Cell(window, 0, 0), ShrunkCard(source_.deck[0]));
+    // The rest of the board bitmap is black: it was never drawn on.
+    const QImage after = gdi::SurfaceImage(window.hDC());
+    EXPECT_EQ(after.pixelColor(199, 263), QColor(Qt::black));
+    EXPECT_EQ(after.pixelColor(50, 0), QColor(Qt::black));
+    EXPECT_NE(before.pixelColor(50, 0), QColor(Qt::black));
+}
+
+TEST_F(ThinkingWindowTest, OpensBesideTheMainWindowAndPaintsTheCurrentBestWithItsScore) {
+    win::FormDesign design;
+    design.Name = "frmQuadix";
+    win::Form main(design);
+    main.MoveTo(100, 40);
+    source_.solution = Solution{};
+    source_.score = 17;
+    Thinking().Open();
+    frmShowComputerThinking& window = *Thinking().Window();
+    EXPECT_EQ(window.pos(), QPoint(100 + 378, 40 + 50));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(window.Caption(), "Best Solution So Far: 17");
+    EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
+}
+
+// A search that the window can hear from; it never runs here.
+class ThinkingFollowsSearch : public ThinkingWindowTest {
+  protected:
+    void SetUp() override {
+        ThinkingWindowTest::SetUp();
+        source_.search = std::make_unique<ComputerSearchQt>(TallyxFunctions{});
+        design_.Name = "frmQuadix";
+        main_ = std::make_unique<win::Form>(design_);
+        showItem_ =
+            &main_->Menus().AddItem(main_->Menus().AddMenu("mnuOptions", "&Options"),
+                                    "mnuOptionsShowComputerThinking", "Show Computer &Thinking");
+        showItem_->SetChecked(true);
+        Thinking().Open();
+        Thinking().ShowThinking = true;
+    }
+
+    void NewBest(int32_t score) {
+        source_.score = score;
+        emit source_.search->BestSolutionChanged();
+    }
+
+    win::FormDesign design_;
+    std::unique_ptr<win::Form> main_;
+    win::MenuItem* showItem_ = nullptr;
+};
+
+TEST_F(ThinkingFollowsSearch, ANewBestPutsTheScoreInTheCaptionAndRedraws) {
+    frmShowComputerThinking& window = *Thinking().Window();
+    gdi::FillRect(window.hDC(), QRect(0, 0, 200, 264), 0x0000FF);
+    NewBest(23);
+    EXPECT_EQ(window.Caption(), "Best Solution So Far: 23");
+    EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
+}
+
+TEST_F(ThinkingFollowsSearch, ItsCloseBoxTakesTheCheckMarkOffAndTheSearchNoLongerDraws) {
+    frmShowComputerThinking* window = Thinking().Window();
+    window->close();
+    EXPECT_FALSE(Thinking().Loaded());
+    EXPECT_FALSE(ThinkingWindowVisible());
+    EXPECT_FALSE(Thinking().ShowThinking);
+    EXPECT_FALSE(showItem_->Checked());
+
+    gdi::FillRect(window->hDC(), QRect(0, 0, 200, 264), 0x0000FF);
+    const QImage marked = gdi::SurfaceImage(window->hDC()).copy();
+    NewBest(31);
+    EXPECT_EQ(gdi::SurfaceImage(window->hDC()), marked);
+    EXPECT_NE(window->Caption(), "Best Solution So Far: 31");
+    EXPECT_FALSE(Thinking().Loaded());
+}
+
+TEST_F(ThinkingFollowsSearch, WithShowThinkingClearTheNextBestClosesTheWindow) {
+    Thinking().ShowThinking = false;
+    NewBest(12);
+    EXPECT_FALSE(Thinking().Loaded());
+}
+
+}  // namespace
+}  // namespace gridwell

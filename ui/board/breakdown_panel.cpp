@@ -1,0 +1,131 @@
+#include "ui/board/breakdown_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace gridwell {
+namespace {
+
+constexpr const char* kLineFeed = "\n";
+constexpr int kCardLineLeft = 35;
+constexpr int kFirstLineTop = 7;
+constexpr double kPanelFontSize = 8.25;
+
+bool IsRankCharacter(char ch) {
+    return std::string_view("AJQK1234567890 ").find(ch) != std::string_view::npos;
+}
+
+uint32_t SuitColour(unsigned char glyph) {
+    return IsRedSuitGlyph(glyph) ? kBreakdownRedSuitColour : win::kBlack;
+}
+
+std::string_view FirstThree(const std::string& line) {
+    return std::string_view(line).substr(0, 3);
+}
+
+// One card line, without its leading blanks, from x = 35 on line top `c`.
+// Each character's left edge is the previous one's plus its own width, so the
+// line starts one character right of 35.
+void DrawCardLine(win::PictureBox& panel, std::string_view cards, int c) {
+    double x = kCardLineLeft;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const char ch = cards[i];
+        int top = c;
+        int width = 0;
+        if (IsRankCharacter(ch)) {
+            panel.SetFontName("Courier New");
+            width = panel.TextWidth(std::string_view(&ch, 1));
+            // A ten's suit follows its "0".
+            const size_t suit = ch == '1' ? i + 2 : i + 1;
+            if (suit < cards.size() && IsSuitGlyph(static_cast<unsigned char>(cards[suit]))) {
+                panel.SetForeColor(SuitColour(static_cast<unsigned char>(cards[suit])));
+            }
+        } else {
+            panel.SetFontName("Symbol");
+            if (IsSuitGlyph(static_cast<unsigned char>(ch))) {
+                panel.SetForeColor(SuitColour(static_cast<unsigned char>(ch)));
+            }
+            top = c + 1;  // suit signs sit a pixel lower than the rank
+            width = panel.TextWidth(std::string_view(&ch, 1));
+        }
+        x = std::round(x + width);
+        panel.SetCurrentX(x);
+        panel.SetCurrentY(top);
+        panel.Print(std::string_view(&ch, 1));
+        panel.SetCurrentY(c);
+    }
+}
+
+}  // namespace
+
+std::string BreakdownHeader(HandKind kind, int index, BreakdownUse use) {
+    std::string header;
+    if (kind == HandKind::Column && use == BreakdownUse::Panel) {
+        header = "     Column";
+    } else if (kind == HandKind::Column) {
+        header = "       Col";
+    } else {
+        header = "       Row";
+    }
+    return header + " " + std::to_string(index + 1) + " Score Breakdown";
+}
+
+void PrepareBreakdown(BreakdownBuffer& buffer, const std::string& header) {
+    buffer.Clear();
+    buffer.BreakdownLines[1] = header;
+    buffer.BreakdownLines[2] = kLineFeed;
+    buffer.BreakdownLines[3] = kLineFeed;
+    buffer.NextBreakdownLine = 3;
+}
+
+std::string BuildScoreTooltip(const BreakdownBuffer& buffer) {
+    std::string tooltip;
+    const int last = std::min<int>(buffer.NextBreakdownLine, kBreakdownLines);
+    for (int i = 3; i <= last; ++i) {
+        const std::string& line = buffer.BreakdownLines[i];
+        const std::string_view start = FirstThree(line);
+        if (start.empty() || start == "   " || start == "\r" || start == kLineFeed) {
+            continue;
+        }
+        if (!tooltip.empty()) {
+            tooltip += "; ";
+        }
+        tooltip += line;
+    }
+    return tooltip;
+}
+
+void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer) {
+    panel.SetFontSize(kPanelFontSize);
+    panel.SetCurrentX(0);
+    panel.SetCurrentY(5);
+    panel.SetFontBold(true);
+    panel.SetFontName("Courier New");
+    panel.SetForeColor(win::kBlack);
+    panel.Print(buffer.BreakdownLines[1]);
+
+    panel.SetFontBold(false);
+    panel.SetCurrentX(kCardLineLeft);
+    const int h = static_cast<int>(std::lround(panel.TextHeight("sample")));
+    int y = kFirstLineTop;
+    const int last = std::min<int>(buffer.NextBreakdownLine, kBreakdownLines);
+    for (int i = 2; i <= last; ++i) {
+        panel.SetCurrentY(h + y);
+        const int c = static_cast<int>(std::lround(panel.CurrentY()));
+        y = c;
+        const std::string& line = buffer.BreakdownLines[i];
+        if (FirstThree(line) != "   ") {
+            // A category line, an empty line or a line feed. Only the first
+            // line drawn starts at 35; every print returns to x = 0.
+            panel.SetFontName("Arial");
+            panel.SetForeColor(kBreakdownCategoryColour);
+            panel.Print("        " + line);
+        } else {
+            const size_t first = line.find_first_not_of(' ');
+            DrawCardLine(panel, first == std::string::npos ? "" : line.substr(first), c);
+        }
+    }
+}
+
+}  // namespace gridwell

@@ -1,0 +1,66 @@
+// frmShowComputerThinking: a small topmost tool window beside the board that
+// shows the computer's best arrangement so far as sixteen shrunken cards on a
+// 4 by 4 grid, with the score in its caption.
+//
+// The window has no picture of its own: every paint redraws it from the
+// source's current results. It is placed once, when it loads, relative to the
+// main window ("frmQuadix") and does not follow that window's later moves.
+// Unloading it (its close box, or the program) runs OnClosed.
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+#include "platform/window/form.h"
+#include "ui/thinking/thinking_source.h"
+
+namespace gridwell {
+
+inline constexpr const char* kThinkingWindowName = "frmShowComputerThinking";
+inline constexpr const char* kThinkingCaptionPrefix = "Best Solution So Far: ";
+// The grid's cells: 49.7 by 65.8 pixels, rounded.
+inline constexpr int kThinkingCellWidth = 50;
+inline constexpr int kThinkingCellHeight = 66;
+inline constexpr int kThinkingWidth = 4 * kThinkingCellWidth;    // 3000 twips
+inline constexpr int kThinkingHeight = 4 * kThinkingCellHeight;  // 3960 twips
+// A card loses its bottom two pixel rows before it is shrunk into a cell.
+inline constexpr int kThinkingCardHeight = 94;
+// Its place, in twips from the main window's top-left corner.
+inline constexpr int kThinkingLeftFromMain = 5675;
+inline constexpr int kThinkingTopFromMain = 750;
+
+class frmShowComputerThinking final : public win::Form {
+  public:
+    // Load: finds the main window among the loaded windows and places itself
+    // beside it. `source` must outlive the window.
+    explicit frmShowComputerThinking(const ThinkingSource& source);
+    ~frmShowComputerThinking() override;
+
+    // Draws `solution` with the source's deal and card library into the
+    // window: composed off-screen, one copy to the window, every drawing
+    // object released.
+    void Draw(const Solution& solution);
+
+    // "Best Solution So Far: " and the score.
+    void ShowScoreInCaption();
+
+    std::function<void()> OnClosed;
+
+  private:
+    void OnPaint();
+    void OnUnloadWindow();
+
+    const ThinkingSource& source_;
+    QPointer<win::Form> mainWindow_;
+};
+
+// Draws `solution` into the loaded thinking window; does nothing when there
+// is none.
+void DrawSolution(const Solution& solution);
+
+// True when the thinking window is loaded and visible.
+bool ThinkingWindowVisible();
+
+}  // namespace gridwell
