@@ -20,13 +20,14 @@
 #include <cstdint>
 #include <string>
 
+#include "deckpix/deckpix_binding.h"
 #include "game/game_state.h"
+#include "platform/window/canvas.h"
 #include "platform/window/control_array.h"
 #include "platform/window/controls.h"
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
 #include "scoring/hand_scorer.h"
-#include "ui/board/board_window.h"
 #include "ui/program.h"
 
 namespace gridwell {
@@ -39,7 +40,7 @@ inline constexpr const char* kProductName = "Gridwell";
 
 enum class GameKind { NewGame, SelectGame, HistoryEntry, Replay };
 
-class frmQuadix final : public win::Form, public BoardWindow {
+class frmQuadix final : public win::Form {
   public:
     explicit frmQuadix(Program& program);
     ~frmQuadix() override;
@@ -169,25 +170,29 @@ class frmQuadix final : public win::Form, public BoardWindow {
     void OnMinimiseOrRestore();
     void OnUnloadWindow();
 
-    // BoardWindow.
-    win::Canvas& Surface() override { return Client(); }
-    bool IsWindowVisible() const override { return isVisible(); }
-    bool IsUnloading() const override { return WindowUnloading; }
-    bool IsHeelsNoteShown() const override { return HeelsNoteShown; }
-    bool IsSquareOpen(GridPosition position) const override;
-    int16_t SquareLeftOf(GridPosition position) const override { return SquareLeft[position]; }
-    int16_t SquareTopOf(GridPosition position) const override { return SquareTop[position]; }
-    win::PictureBox& RowBox(int index) override { return pctRow(index); }
-    win::PictureBox& ColumnBox(int index) override { return pctCol(index); }
-    win::PictureBox& ScoreHelpBox() override { return *pctScoreHelp; }
-    win::PictureBox& BreakdownPanel() override { return *pctScoreBreakdown; }
-    win::OptionButton& ResultButton(int index) override { return optShowSolution(index); }
-    bool IsShowStarterChecked() const override;
-    bool IsPreviewNextCardChecked() const override;
-    const QCursor& WindowMouseIcon() const override { return MouseIcon(); }
-    GameState& Game() override { return program_.State; }
-    const DeckpixBinding& Deckpix() const override { return program_.Deckpix; }
-    const Solution& ComputerSolution() const override { return program_.ComputerSolution(); }
+    // What the board painting reads and draws on: the client area, which
+    // squares are open and where they lie (as BuildGrid recorded them), the
+    // score boxes, the result buttons (0 the player's, 1 the computer's), the
+    // breakdown panel, the two cheat check marks, the window's flags, its
+    // pointer picture, the card library and the game.
+    win::Canvas& Surface() { return Client(); }
+    bool IsWindowVisible() const { return isVisible(); }
+    bool IsUnloading() const { return WindowUnloading; }
+    bool IsHeelsNoteShown() const { return HeelsNoteShown; }
+    bool IsSquareOpen(GridPosition position) const;
+    int16_t SquareLeftOf(GridPosition position) const { return SquareLeft[position]; }
+    int16_t SquareTopOf(GridPosition position) const { return SquareTop[position]; }
+    win::PictureBox& RowBox(int index) { return pctRow(index); }
+    win::PictureBox& ColumnBox(int index) { return pctCol(index); }
+    win::PictureBox& ScoreHelpBox() { return *pctScoreHelp; }
+    win::PictureBox& BreakdownPanel() { return *pctScoreBreakdown; }
+    win::OptionButton& ResultButton(int index) { return optShowSolution(index); }
+    bool IsShowStarterChecked() const;
+    bool IsPreviewNextCardChecked() const;
+    const QCursor& WindowMouseIcon() const { return MouseIcon(); }
+    GameState& Game() { return program_.State; }
+    const DeckpixBinding& Deckpix() const { return program_.Deckpix; }
+    const Solution& ComputerSolution() const { return program_.ComputerSolution(); }
 
   private:
     void DesignControls();

@@ -7,6 +7,7 @@
 #include "platform/window/events.h"
 #include "platform/window/units.h"
 #include "scoring/hand_scorer.h"
+#include "ui/frm_quadix.h"
 
 namespace gridwell {
 namespace {
@@ -19,7 +20,7 @@ struct Point {
 // The deck: three backs, each a little lower right than the last.
 constexpr std::array<Point, 3> kDeck = {{{500, 300}, {502, 302}, {504, 304}}};
 
-void DrawFace(const BoardWindow& window, uint32_t dc, int x, int y, CardCode card) {
+void DrawFace(const frmQuadix& window, uint32_t dc, int x, int y, CardCode card) {
     window.Deckpix().ckCardDraw(dc, x, y, card, kFaceMode, kTableColour);
 }
 
@@ -29,7 +30,7 @@ std::string ScoreText(int points) {
     return " " + std::to_string(points);
 }
 
-void PaintBoard(BoardWindow& window) {
+void PaintBoard(frmQuadix& window) {
     if (window.IsUnloading() || !window.IsWindowVisible()) {
         return;
     }
@@ -76,7 +77,7 @@ void PaintBoard(BoardWindow& window) {
     }
 }
 
-void DrawCheatPreviews(BoardWindow& window) {
+void DrawCheatPreviews(frmQuadix& window) {
     if (window.IsShowStarterChecked()) {
         DrawStarterPreview(window);
     }
@@ -97,7 +98,7 @@ void DrawBoxText(win::PictureBox& box, std::string_view text) {
     box.Print(text);
 }
 
-void DrawStarterPreview(BoardWindow& window) {
+void DrawStarterPreview(frmQuadix& window) {
     const uint32_t dc = window.Surface().hDC();
     gdi::MemoryBitmap card(dc, kCardWidth, kPreviewCardHeight);
     DrawFace(window, card.Dc(), 0, 0, window.Game().DeckOrder[kSquares]);
@@ -105,7 +106,7 @@ void DrawStarterPreview(BoardWindow& window) {
                   kStarterPreview.height(), card.Dc(), 0, 0, kCardWidth, kPreviewCardHeight);
 }
 
-void DrawNextCardPreview(BoardWindow& window) {
+void DrawNextCardPreview(frmQuadix& window) {
     const uint32_t dc = window.Surface().hDC();
     const GameState& state = window.Game();
     gdi::MemoryBitmap corner(dc, kCornerSize, kCornerSize);
@@ -116,7 +117,7 @@ void DrawNextCardPreview(BoardWindow& window) {
     gdiBitBlt(dc, kStarterX, kStarterY, kCardWidth, kPreviewCardHeight, back.Dc(), 0, 0);
 }
 
-void ShowArrangement(BoardWindow& window, const Solution& solution) {
+void ShowArrangement(frmQuadix& window, const Solution& solution) {
     GameState& state = window.Game();
     for (int k = 1; k <= kMoves; ++k) {
         state.PlaceCardFromSolution(solution[k]);
@@ -125,7 +126,7 @@ void ShowArrangement(BoardWindow& window, const Solution& solution) {
     PaintBoard(window);
 }
 
-void ShowHandScores(BoardWindow& window) {
+void ShowHandScores(frmQuadix& window) {
     const GameState& state = window.Game();
     for (int16_t hand = 1; hand <= kHands; ++hand) {
         for (HandKind kind : {HandKind::Row, HandKind::Column}) {
@@ -138,7 +139,7 @@ void ShowHandScores(BoardWindow& window) {
     }
 }
 
-void ShowSolutionMouseUp(BoardWindow& window, int index) {
+void ShowSolutionMouseUp(frmQuadix& window, int index) {
     window.ResultButton(index).SetFontBold(true);
     window.ResultButton(1 - index).SetFontBold(false);
     window.Game().ResetGame(false);
@@ -148,7 +149,7 @@ void ShowSolutionMouseUp(BoardWindow& window, int index) {
     ShowArrangement(window, index == 0 ? window.Game().PlayerSolution : window.ComputerSolution());
 }
 
-void ShowSolutionMouseMove(BoardWindow& window, int index) {
+void ShowSolutionMouseMove(frmQuadix& window, int index) {
     win::OptionButton& button = window.ResultButton(index);
     if (!button.Visible()) {
         return;

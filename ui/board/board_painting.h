@@ -16,9 +16,10 @@
 
 #include "game/game_state.h"
 #include "platform/window/controls.h"
-#include "ui/board/board_window.h"
 
 namespace gridwell {
+
+class frmQuadix;
 
 // Where things lie on the main window, in pixels.
 inline constexpr int kHandCardX = 390;
@@ -43,7 +44,7 @@ std::string ScoreText(int points);
 // or hidden): placed cards, the deck, the starter or the card in hand, the
 // boxes from their Tags while pctRow(0) is shown, the his-heels note, and
 // during play the cheat previews whose check marks are on.
-void PaintBoard(BoardWindow& window);
+void PaintBoard(frmQuadix& window);
 
 // Clears `box` (its picture stays) and draws `text` centred in it, showing
 // the box first if it is hidden. Lets waiting window events run after
@@ -55,28 +56,28 @@ void DrawBoxText(win::PictureBox& box, std::string_view text);
 // during play. A placement calls it itself: the repaint of the square it
 // uncovers keeps to the square, so the preview of the next card would stay
 // that of the card now in hand.
-void DrawCheatPreviews(BoardWindow& window);
+void DrawCheatPreviews(frmQuadix& window);
 // The starter at 50 x 66 at (576, 300).
-void DrawStarterPreview(BoardWindow& window);
+void DrawStarterPreview(frmQuadix& window);
 // A back with the top-left 30 x 30 of the card after the card in hand, at
 // (504, 304).
-void DrawNextCardPreview(BoardWindow& window);
+void DrawNextCardPreview(frmQuadix& window);
 
 // Scores the eight hands of a finished board into their boxes (DrawBoxText)
 // and their Tags, row 1 then column 1, and so on.
-void ShowHandScores(BoardWindow& window);
+void ShowHandScores(frmQuadix& window);
 
 // Lays `solution` out with PlaceCardFromSolution (the game must have been
 // reset without a deal), scores the eight hands into their boxes and Tags,
 // and repaints.
-void ShowArrangement(BoardWindow& window, const Solution& solution);
+void ShowArrangement(frmQuadix& window, const Solution& solution);
 
 // Mouse-up on optShowSolution(index): that button's caption bold, the
 // other's regular; the game reset without a deal; the breakdown panel hidden;
 // the player's (0) or the computer's (1) arrangement laid out.
-void ShowSolutionMouseUp(BoardWindow& window, int index);
+void ShowSolutionMouseUp(frmQuadix& window, int index);
 // Mouse-move on optShowSolution(index): the window's pointer picture over it
 // while it is shown.
-void ShowSolutionMouseMove(BoardWindow& window, int index);
+void ShowSolutionMouseMove(frmQuadix& window, int index);
 
 }  // namespace gridwell
