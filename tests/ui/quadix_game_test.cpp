@@ -310,7 +310,8 @@ TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
     }
 }
 
-// Select Game: what the player types, and what follows.
+// Select Game through the window: the input box, then nothing, a refusal or
+// a new game. What each typed text means is game_number_entry_test's.
 struct SelectCase {
     const char* name;
     const char* typed;
@@ -368,21 +369,12 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
 }
 
 constexpr const char* kHuh = "Huh? That doesn't look like a number to me.";
-constexpr const char* kLarge = "That number is a little large don't you think?";
-constexpr const char* kRange = "That number is not between 1 and 500,000.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadix, QuadixSelectGame,
-    ::testing::Values(
-        SelectCase{"EmptyOrCancelled", "", "", 0}, SelectCase{"Letters", "abc", kHuh, 0},
-        SelectCase{"Exponent", "1e3", kHuh, 0}, SelectCase{"ThousandsSeparator", "1,000", kHuh, 0},
-        SelectCase{"OnlyBlanks", "   ", kHuh, 0}, SelectCase{"SevenDigits", "1234567", kLarge, 0},
-        SelectCase{"SevenCharactersWithBlanks", " 12345 ", kLarge, 0},
-        SelectCase{"Zero", "0", kRange, 0}, SelectCase{"Negative", "-5", kRange, 0},
-        SelectCase{"AboveTheTop", "500001", kRange, 0}, SelectCase{"TheTop", "500000", "", 500000},
-        SelectCase{"BlanksAround", " 77 ", "", 77}, SelectCase{"HalfToEvenDown", "2.5", "", 2},
-        SelectCase{"HalfToEvenUp", "3.5", "", 4}, SelectCase{"JustAboveHalf", "2.5001", "", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quadix, QuadixSelectGame,
+                         ::testing::Values(SelectCase{"EmptyOrCancelled", "", "", 0},
+                                           SelectCase{"Letters", "abc", kHuh, 0},
+                                           SelectCase{"HalfToEvenUp", "3.5", "", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gridwell
