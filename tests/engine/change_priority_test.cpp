@@ -40,7 +40,12 @@ TEST(ChangePriority, TheIdleClassLowersEveryThreadOnceAndThenAlreadyMatches) {
         });
         const bool changed = ChangePriority(kIdlePriorityClass);
         const bool again = ChangePriority(kIdlePriorityClass);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The other thread reports its niceness when it next runs, which on a
+        // loaded machine may take a while: wait for it rather than guess.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (otherNiceness != 19 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const bool otherLowered = otherNiceness == 19;
         done = true;
         other.join();
