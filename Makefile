@@ -12,7 +12,8 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps build run test test-model check-format bench clean format cards fuzz install
+.PHONY: all deps build run test test-model check-format check-commits bench clean format cards \
+        fuzz install
 
 all: build
 
@@ -30,7 +31,7 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: deps check-format test-model
+test: deps check-format check-commits test-model
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
@@ -53,6 +54,17 @@ check-format: deps
 	    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror \
 	    || { echo "Run 'make format' to apply .clang-format." >&2; exit 1; }; \
 	else echo "Not a git checkout: formatting not checked."; fi
+
+# Commit subjects of at most 72 characters, the why in the body: checked for
+# every commit since the habit began (older history keeps its long subjects).
+COMMITS_CHECKED_SINCE := 9edf355
+check-commits:
+	@if git cat-file -e $(COMMITS_CHECKED_SINCE) 2>/dev/null; then \
+	    long=$$(git log --format='%s' $(COMMITS_CHECKED_SINCE)..HEAD | awk 'length($$0) > 72'); \
+	    if [ -n "$$long" ]; then \
+	        echo "Commit subjects over 72 characters:" >&2; echo "$$long" >&2; exit 1; \
+	    fi; \
+	fi
 
 bench: deps
 	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
