@@ -3,8 +3,14 @@
 // loop, or at once when start-up fails.
 #include <QApplication>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "ui/best_score_command.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/services/frm_splash.h"
@@ -12,6 +18,12 @@
 
 int main(int argc, char** argv) {
     using namespace gridwell;
+    // A command that answers on standard output runs before any window or
+    // display is touched.
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const std::optional<int> status = RunBestScoreCommand(arguments, std::cout, std::cerr)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     // Closing the last window is not the end: the main window's shutdown is.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,91 @@
+// quadix --best-score: one line per game, or a refusal with status 2 and
+// nothing on standard output, decided before any window exists.
+#include "ui/best_score_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/best_arrangement.h"
+#include "game/deal.h"
+#include "ui/game_number_entry.h"
+
+namespace gridwell {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST(BestScoreCommandTest, PrintsNumberTotalAndTheSixteenCardsOfEachGame) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto status = RunBestScoreCommand({"--best-score", "1", "2", "482", "500000"}, out, err);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    // The totals tools/bestcheck found for these deals.
+    const std::pair<int32_t, int> expected[] = {{1, 74}, {2, 86}, {482, 73}, {500000, 85}};
+    for (const auto& [game, total] : expected) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::vector<std::string> words = Words(line);
+        ASSERT_EQ(words.size(), 18u) << line;
+        EXPECT_EQ(words[0], std::to_string(game));
+        EXPECT_EQ(words[1], std::to_string(total));
+        // The cards of the deal's grid in the order the squares are read.
+        Random random;
+        const Deck deck = DeckFromGameNumber(game, random);
+        const BestResult best = BestArrangement(deck);
+        for (int k = 1; k <= kMoves; ++k) {
+            const CardCode card = deck[k - 1];
+            const std::string name = RankLabel(RankOf(card)) + "CDHS"[SuitCodeOf(card) - kClubs];
+            EXPECT_EQ(words[2 + best.Arrangement[k]], name) << line;
+        }
+    }
+    std::string extra;
+    EXPECT_FALSE(std::getline(lines, extra));
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;  // part of what standard error says
+};
+
+class BestScoreRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(BestScoreRefusalTest, ExitsTwoWithTheReasonAndPrintsNoLine) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBestScoreCommand(GetParam().arguments, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BestScoreRefusalTest,
+    ::testing::Values(RefusedCase{"NoNumber", {"--best-score"}, "give one or more"},
+                      RefusedCase{"Zero", {"--best-score", "0"}, kOutOfRangeMessage},
+                      RefusedCase{"TooHigh", {"--best-score", "500001"}, kOutOfRangeMessage},
+                      RefusedCase{"Word", {"--best-score", "12", "abc"}, kNotANumberMessage},
+                      RefusedCase{"SevenCharacters", {"--best-score", "1000000"}, kTooLargeMessage},
+                      RefusedCase{"EmptyText", {"--best-score", "5", ""}, "no game number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BestScoreCommandTest, OtherArgumentsStartTheGame) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBestScoreCommand({}, out, err), std::nullopt);
+    EXPECT_EQ(RunBestScoreCommand({"-style", "fusion"}, out, err), std::nullopt);
+    EXPECT_EQ(out.str() + err.str(), "");
+}
+
+}  // namespace
+}  // namespace gridwell
