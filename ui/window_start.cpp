@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/change_priority.h"
 #include "engine/tallyx_library.h"
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
@@ -91,9 +90,6 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     window.UpdateTitle();
     window.AddGameToHistory();
     win::LetWaitingEventsRun();
-    if (options.LowerPriority) {
-        ChangePriority(kIdlePriorityClass);
-    }
     window.StartSearch();
 }
 

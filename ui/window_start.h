@@ -14,9 +14,6 @@ inline constexpr const char* kStartUpFailureTitle = "Gridwell - Form_Load";
 struct StartUpOptions {
     // 0 deals a random game, as the program does; otherwise this game (tests).
     int32_t GameNumber = 0;
-    // Lowers the process to the idle priority class before the first search.
-    // Tests leave their process as it is.
-    bool LowerPriority = true;
 };
 
 // Runs the start-up sequence on `window`, whose program has its AppFolder
@@ -25,6 +22,8 @@ struct StartUpOptions {
 // preferences, shows the window, lays the grid out, draws the card in hand,
 // titles the window, adds the game to the history, lets it paint and starts
 // the computer's search (which runs on its own thread, so this returns).
+// The window's thread keeps its priority: only the search's worker lowers
+// itself, so the board answers at once however busy the machine is.
 //
 // A failure stops the sequence at once and shows its description (for a
 // library "Error loading DLL - " and its file name) in a message box with the

@@ -44,7 +44,7 @@ SearchingWindow& Searching() {
         s->program.AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
         s->program.EndProgram = [] {};
         s->window = new frmQuadix(s->program);
-        if (!LoadMainWindow(*s->window, {482, false}) || !s->program.Search->SearchRunning()) {
+        if (!LoadMainWindow(*s->window, {482}) || !s->program.Search->SearchRunning()) {
             std::abort();
         }
         return s;

@@ -27,7 +27,7 @@ frmQuadix& FinishedGameWindow() {
         auto* program = new Program;
         program->AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
         auto* w = new frmQuadix(*program);
-        if (!LoadMainWindow(*w, {482, false})) {
+        if (!LoadMainWindow(*w, {482})) {
             std::abort();
         }
         for (GridPosition p = 0; p < kSquares; ++p) {

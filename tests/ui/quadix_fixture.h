@@ -110,10 +110,9 @@ class QuadixWindow : public ::testing::Test {
         ReleaseTallyx(program_.Tallyx);
     }
 
-    // Start-up on game `game`, without the splash window and without lowering
-    // the process's priority.
+    // Start-up on game `game`, without the splash window.
     void Open(int32_t game = kGame) {
-        ASSERT_TRUE(LoadMainWindow(*window_, {game, false})) << "start-up failed";
+        ASSERT_TRUE(LoadMainWindow(*window_, {game})) << "start-up failed";
         // The offscreen platform activates every window it shows, the
         // thinking window too; a desktop leaves the main window active.
         window_->activateWindow();

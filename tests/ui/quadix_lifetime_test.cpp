@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sched.h>
+#include <sys/resource.h>
+
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
 #include "tests/platform/window/application.h"
@@ -48,7 +51,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
         program,
         [&] {
             window = std::make_unique<frmQuadix>(program);
-            started = LoadMainWindow(*window, {0, false});
+            started = LoadMainWindow(*window, {0});
             loaded = true;
         },
         appFolder);
@@ -155,7 +158,7 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
     std::vector<WarningRecorder::Warning> warnings;
     {
         WarningRecorder recorder;
-        EXPECT_FALSE(LoadMainWindow(*window, {0, false}));
+        EXPECT_FALSE(LoadMainWindow(*window, {0}));
         warnings = recorder.In("gridwell.loading");
     }
     ASSERT_EQ(told.size(), 1u);
@@ -193,6 +196,17 @@ TEST_F(QuadixWindow, StartUpShowsTheGameTitlesItAndRecordsItInTheHistory) {
     EXPECT_EQ(program_.HelpFilePath, program_.AppFolder + "quadix.hlp");
     ASSERT_NE(program_.Search, nullptr);
     EXPECT_EQ(program_.Search->TrialLimit(), 5);
+}
+
+// Guards the start-up that lowered the whole process, the window's thread
+// with it, to the idle class: a busy machine then delayed every click.
+TEST_F(QuadixWindow, StartUpLeavesTheWindowThreadAtItsPriority) {
+    const int niceness = getpriority(PRIO_PROCESS, 0);
+    const int policy = sched_getscheduler(0);
+    Open();
+    ASSERT_TRUE(program_.Search);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), niceness);
+    EXPECT_EQ(sched_getscheduler(0), policy);
 }
 
 class QuadixClosing : public QuadixWindow {

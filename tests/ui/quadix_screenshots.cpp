@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     program.EndProgram = [] {};
     {
         frmQuadix window(program);
-        if (!LoadMainWindow(window, {game, false})) {
+        if (!LoadMainWindow(window, {game})) {
             return 1;
         }
         const auto [mine, myTotal] = BestOf(program.State, 4000, 7);
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             ++jackGame;
         }
         frmQuadix window(program);
-        if (!LoadMainWindow(window, {jackGame, false})) {
+        if (!LoadMainWindow(window, {jackGame})) {
             return 1;
         }
         const Solution mine = BestOf(program.State, 4000, 5).first;

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     program.AppFolder = AsAppFolder(shots::ProgramFolder());
     program.EndProgram = [] {};
     frmQuadix window(program);
-    if (!LoadMainWindow(window, {game, false})) {
+    if (!LoadMainWindow(window, {game})) {
         return 1;
     }
     shots::Settle(500);

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     {
         frmQuadix window(program);
-        if (!LoadMainWindow(window, {2024, false})) {
+        if (!LoadMainWindow(window, {2024})) {
             return 1;
         }
         program.Search->StopComputerSearch();
