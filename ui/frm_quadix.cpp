@@ -44,9 +44,13 @@ frmQuadix::frmQuadix(Program& program) : win::Form(QuadixDesign()), program_(pro
     DesignMenus();
     RouteControlEvents();
     RouteMenuCommands();
+    program_.BestPossible.Ready = [this] { CaptionBestResult(); };
 }
 
-frmQuadix::~frmQuadix() = default;
+// The program outlives its windows: no answer may reach this one once gone.
+frmQuadix::~frmQuadix() {
+    program_.BestPossible.Ready = nullptr;
+}
 
 void frmQuadix::DesignControls() {
     win::Canvas& client = Client();
@@ -126,8 +130,11 @@ void frmQuadix::DesignResultControls() {
     lblClickForScore->SetFont(DesignFont("MS Serif", 9.75, true));
     lblClickForScore->SetVisible(false);
 
-    const std::array<const char*, 2> captions = {"Your Score = ", "Computer Score = "};
-    for (int i = 0; i < 2; ++i) {
+    // The third, the best possible, goes under the two of the design, in the
+    // free space beside the column boxes.
+    const std::array<const char*, 3> captions = {
+        "Your Score = ", "Computer Score = ", "Best Possible = "};
+    for (int i = 0; i < 3; ++i) {
         win::OptionButton& option = optShowSolution.Add(i, &client);
         option.Move(336, 342 + 30 * i, 153, 25);
         option.SetCaption(captions[i]);
@@ -242,7 +249,7 @@ void frmQuadix::RouteControlEvents() {
     pctScoreHelp->OnClick = [this](int) { OnScoreHelpClick(); };
     pctScoreHelp->OnMouseMove = [this](int, const win::MouseArgs&) { OnScoreHelpMouseMove(); };
     pctScoreBreakdown->OnPaint = [this] { OnBreakdownPanelPaint(); };
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         optShowSolution(i).OnMouseUp = [this](int index, const win::MouseArgs&) {
             OnResultButtonMouseUp(index);
         };

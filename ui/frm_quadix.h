@@ -163,6 +163,9 @@ class frmQuadix final : public win::Form {
     // The result buttons at the end of a game: the computer's one offers its
     // arrangement only when its search found one, and says so otherwise.
     void CaptionComputerResult();
+    // The third one offers the best arrangement of the deal once it is
+    // found; until then it says it is being found and does nothing.
+    void CaptionBestResult();
     void OnResultButtonMouseUp(int index);
 
     // Window events.
@@ -172,7 +175,8 @@ class frmQuadix final : public win::Form {
 
     // What the board painting reads and draws on: the client area, which
     // squares are open and where they lie (as BuildGrid recorded them), the
-    // score boxes, the result buttons (0 the player's, 1 the computer's), the
+    // score boxes, the result buttons (0 the player's, 1 the computer's, 2 the
+    // best possible), the
     // breakdown panel, the two cheat check marks, the window's flags, its
     // pointer picture, the card library and the game.
     win::Canvas& Surface() { return Client(); }
@@ -193,6 +197,7 @@ class frmQuadix final : public win::Form {
     GameState& Game() { return program_.State; }
     const DeckpixBinding& Deckpix() const { return program_.Deckpix; }
     const Solution& ComputerSolution() const { return program_.ComputerSolution(); }
+    const Solution& BestSolution() const { return bestSolution_; }
 
   private:
     void DesignControls();
@@ -207,6 +212,8 @@ class frmQuadix final : public win::Form {
 
     Program& program_;
     bool unreadableHighScoresReported_ = false;
+    // The arrangement the third result button lays out, kept with its caption.
+    Solution bestSolution_{};
 };
 
 }  // namespace gridwell

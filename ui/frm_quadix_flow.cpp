@@ -102,6 +102,7 @@ void frmQuadix::FinishGame() {
     win::LetWaitingEventsRun();
     optShowSolution(0).SetCaption(" Your Score = " + std::to_string(total));
     CaptionComputerResult();
+    CaptionBestResult();
     lblClickForScore->SetVisible(true);
     HideThinkingWindow();
     HighScoreFile file(program_.HighScoreTableFolder());
@@ -116,8 +117,10 @@ void frmQuadix::FinishGame() {
     }
     optShowSolution(0).SetFontBold(true);
     optShowSolution(1).SetFontBold(false);
+    optShowSolution(2).SetFontBold(false);
     optShowSolution(0).SetVisible(true);
     optShowSolution(1).SetVisible(true);
+    optShowSolution(2).SetVisible(true);
     if (!check.Problem.empty()) {
         ReportUnreadableHighScores(check.Problem);
     }
@@ -148,8 +151,10 @@ void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {
     pctScoreBreakdown->SetVisible(false);
     optShowSolution(0).SetVisible(false);
     optShowSolution(1).SetVisible(false);
+    optShowSolution(2).SetVisible(false);
     optShowSolution(0).SetFontBold(true);
     optShowSolution(1).SetFontBold(false);
+    optShowSolution(2).SetFontBold(false);
     for (int p = 0; p < kSquares; ++p) {
         if (!cmdGrid(p).Visible()) {
             cmdGrid(p).SetVisible(true);

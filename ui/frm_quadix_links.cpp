@@ -42,6 +42,8 @@ void frmQuadix::SavePreferences() {
 }
 
 void frmQuadix::StartSearch() {
+    // Every search starts a game: its best arrangement is sought beside it.
+    program_.BestPossible.Request(program_.State.GameNumber, program_.State.DeckOrder);
     if (program_.Search) {
         program_.Search->StartComputerSearch(program_.State.GameNumber,
                                              program_.Prefs.ComputerStrength);

@@ -18,6 +18,7 @@
 #include "storage/preferences.h"
 #include "ui/services/help_viewer.h"
 #include "ui/services/sound_effects.h"
+#include "ui/thinking/best_arrangement_qt.h"
 #include "ui/thinking/computer_search_qt.h"
 #include "ui/thinking/computer_thinking.h"
 #include "ui/thinking/thinking_feed.h"
@@ -52,6 +53,8 @@ struct Program {
     // "Tallyx.dll" and the computer's search, which alone calls it.
     TallyxLoad Tallyx;
     std::unique_ptr<ComputerSearchQt> Search;
+    // The best arrangement of each deal, asked for as its search starts.
+    BestArrangementQt BestPossible;
     // The last step of shutdown: ends the program's event loop with code 0, so
     // main() returns. A test that shuts a window down puts its own here.
     std::function<void()> EndProgram = [] { QCoreApplication::exit(0); };

@@ -2,10 +2,12 @@
 // column search against every way to form the columns, the split table
 // against every split, and the arrangement returned counted by the game.
 #include "engine/best_arrangement.h"
+#include "engine/best_arrangement_worker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <numeric>
 #include <random>
@@ -106,6 +108,24 @@ TEST(BestArrangementTest, RepeatsItsAnswer) {
     const BestResult second = BestArrangement(deck);
     EXPECT_EQ(first.Total, second.Total);
     EXPECT_EQ(first.Arrangement, second.Arrangement);
+}
+
+// The worker answers the latest game asked for; an answer for an older one is
+// never offered as the newer game's.
+TEST(BestArrangementWorkerTest, AnswersTheLatestGameAndDropsTheOlder) {
+    std::atomic<int> ready{0};
+    BestArrangementWorker worker([&] { ++ready; }, false);
+    EXPECT_FALSE(worker.ResultFor(482).has_value());
+    worker.Request(1, DeckOf(1));
+    worker.Request(482, DeckOf(482));
+    ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(482).has_value(); }));
+    EXPECT_EQ(worker.ResultFor(482)->Total, 73);
+    EXPECT_FALSE(worker.ResultFor(1).has_value());
+    EXPECT_GE(ready.load(), 1);
+    worker.Request(2, DeckOf(2));
+    ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(2).has_value(); }));
+    EXPECT_EQ(worker.ResultFor(2)->Total, 86);
+    EXPECT_FALSE(worker.ResultFor(482).has_value());
 }
 
 FourHands RandomRows(std::mt19937& random) {

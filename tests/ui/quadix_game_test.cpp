@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/best_arrangement.h"
 #include "platform/window/dialogs.h"
 #include "tests/platform/window/application.h"
 #include "tests/ui/quadix_fixture.h"
@@ -143,6 +144,48 @@ INSTANTIATE_TEST_SUITE_P(Quadix, QuadixFinish,
                          ::testing::Values(FinishCase{"AnyStarter", false},
                                            FinishCase{"JackStarter", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The third result button: the best total of the deal, at least both others,
+// laid out with its boxes summing to it; a new game hides it again.
+TEST_P(QuadixFinish, TheBestPossibleButtonLaysOutTheDealsBestArrangement) {
+    const bool jack = GetParam().jackStarter;
+    const int32_t game = jack ? FindGame(1, [](CardCode starter) { return RankOf(starter) == 11; })
+                              : FindGame(1, [](CardCode starter) { return RankOf(starter) != 11; });
+    Open(game);
+    AwaitComputersFirstTrial();
+    for (int p = 0; p < kSquares; ++p) {
+        Click(p);
+    }
+    frmQuadix& w = Window();
+    win::OptionButton& best = w.optShowSolution(2);
+    EXPECT_TRUE(best.Visible());
+    EXPECT_FALSE(best.FontBold());
+    // The answer comes from its own thread, a few milliseconds after the
+    // game started; the button says so until then.
+    QTRY_VERIFY_WITH_TIMEOUT(best.Enabled(), 20000);
+    ASSERT_EQ(best.Caption().rfind("Best Possible = ", 0), 0u) << best.Caption();
+    const int bestTotal = CaptionNumber(best.Caption());
+    Random random;
+    EXPECT_EQ(bestTotal, BestArrangement(DeckFromGameNumber(game, random)).Total);
+    EXPECT_GE(bestTotal, CaptionNumber(w.optShowSolution(0).Caption()));
+    EXPECT_GE(bestTotal, CaptionNumber(w.optShowSolution(1).Caption()));
+    // Nothing of the design lies under it.
+    EXPECT_EQ(best.Left(), 336);
+    EXPECT_EQ(best.Top(), 402);
+    EXPECT_LE(best.Top() + best.Height(), kQuadixClientHeight);
+
+    QTest::mouseClick(&best, Qt::LeftButton);
+    EXPECT_EQ(BoxTotal() + (jack ? 2 : 0), bestTotal);
+    EXPECT_TRUE(best.FontBold());
+    EXPECT_FALSE(w.optShowSolution(0).FontBold());
+    EXPECT_FALSE(w.optShowSolution(1).FontBold());
+    QTest::mouseClick(&w.optShowSolution(1), Qt::LeftButton);
+    EXPECT_FALSE(best.FontBold());
+    EXPECT_EQ(best.Caption(), "Best Possible = " + std::to_string(bestTotal));
+
+    w.OnNewGame();
+    EXPECT_FALSE(best.Visible());
+}
 
 // A scoring library whose first call waits until the test lets it go: a
 // search over it never completes a trial, as on a machine too loaded for the

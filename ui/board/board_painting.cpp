@@ -140,13 +140,17 @@ void ShowHandScores(frmQuadix& window) {
 }
 
 void ShowSolutionMouseUp(frmQuadix& window, int index) {
-    window.ResultButton(index).SetFontBold(true);
-    window.ResultButton(1 - index).SetFontBold(false);
+    for (int button = 0; button < kResultButtons; ++button) {
+        window.ResultButton(button).SetFontBold(button == index);
+    }
     window.Game().ResetGame(false);
     if (window.BreakdownPanel().Visible()) {
         window.BreakdownPanel().SetVisible(false);
     }
-    ShowArrangement(window, index == 0 ? window.Game().PlayerSolution : window.ComputerSolution());
+    const Solution& solution = index == 0   ? window.Game().PlayerSolution
+                               : index == 1 ? window.ComputerSolution()
+                                            : window.BestSolution();
+    ShowArrangement(window, solution);
 }
 
 void ShowSolutionMouseMove(frmQuadix& window, int index) {

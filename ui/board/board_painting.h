@@ -72,9 +72,12 @@ void ShowHandScores(frmQuadix& window);
 // and repaints.
 void ShowArrangement(frmQuadix& window, const Solution& solution);
 
+inline constexpr int kResultButtons = 3;
+
 // Mouse-up on optShowSolution(index): that button's caption bold, the
-// other's regular; the game reset without a deal; the breakdown panel hidden;
-// the player's (0) or the computer's (1) arrangement laid out.
+// others' regular; the game reset without a deal; the breakdown panel hidden;
+// the player's (0), the computer's (1) or the best possible (2) arrangement
+// laid out.
 void ShowSolutionMouseUp(frmQuadix& window, int index);
 // Mouse-move on optShowSolution(index): the window's pointer picture over it
 // while it is shown.

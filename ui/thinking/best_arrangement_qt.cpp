@@ -1,0 +1,21 @@
+#include "ui/thinking/best_arrangement_qt.h"
+
+namespace gridwell {
+
+BestArrangementQt::BestArrangementQt(bool background, QObject* parent)
+    : QObject(parent),
+      worker_(
+          [this] {
+              // Queued to this object, so nothing arrives once it is gone.
+              QMetaObject::invokeMethod(
+                  this,
+                  [this] {
+                      if (Ready) {
+                          Ready();
+                      }
+                  },
+                  Qt::QueuedConnection);
+          },
+          background) {}
+
+}  // namespace gridwell
