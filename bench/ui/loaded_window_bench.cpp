@@ -1,0 +1,174 @@
+// The window as the game runs it (its thread at normal priority, the Expert
+// search and the best-arrangement finder on their own lowered threads) with a
+// competing program busy on every core. Goals: a 1 ms timer on the window's
+// thread late by under 5 ms at the 99th percentile and under 10 ms at worst;
+// a click on a square shown on the window's surface as quickly.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/surface.h"
+#include "ui/frm_quadix.h"
+#include "ui/program.h"
+#include "ui/window_start.h"
+
+namespace gridwell {
+namespace {
+
+// One busy thread per core at the priority this program started with, as
+// another program's work would be.
+class CompetingLoad {
+  public:
+    CompetingLoad() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i) {
+            threads_.emplace_back([this] {
+                volatile uint64_t sink = 0;
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    sink = sink * 6364136223846793005ULL + 1;
+                }
+            });
+        }
+    }
+    ~CompetingLoad() {
+        stop_ = true;
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+struct RunningGame {
+    QTemporaryDir config;
+    Program program;
+    frmQuadix* window = nullptr;
+};
+
+// The game started as the program starts it, searching at Expert (no
+// preferences file); left to the process's end on purpose.
+RunningGame& Game() {
+    static RunningGame* game = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "loaded_window_bench";
+        static char* argv[] = {name, nullptr};
+        if (QApplication::instance() == nullptr) {
+            new QApplication(argc, argv);
+        }
+        auto* g = new RunningGame;
+        qputenv("XDG_CONFIG_HOME", g->config.path().toLocal8Bit());
+        g->program.AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
+        g->program.EndProgram = [] {};
+        g->window = new frmQuadix(g->program);
+        if (!LoadMainWindow(*g->window, {482}) || !g->program.Search->SearchRunning()) {
+            std::abort();
+        }
+        return g;
+    }();
+    return *game;
+}
+
+void Percentiles(benchmark::State& state, std::vector<double> ms, const char* prefix) {
+    std::sort(ms.begin(), ms.end());
+    const std::string p(prefix);
+    state.counters[p + "_median_ms"] = ms[ms.size() / 2];
+    state.counters[p + "_p99_ms"] = ms[ms.size() * 99 / 100];
+    state.counters[p + "_max_ms"] = ms.back();
+}
+
+void BM_TimerLatenessUnderLoad(benchmark::State& state) {
+    RunningGame& game = Game();
+    CompetingLoad load;
+    std::vector<double> lateness;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 due = 0;
+        std::function<void()> schedule = [&] {
+            due = clock.nsecsElapsed() + 1'000'000LL;
+            QTimer::singleShot(1, Qt::PreciseTimer, &loop, [&] {
+                lateness.push_back(static_cast<double>(clock.nsecsElapsed() - due) / 1e6);
+                if (lateness.size() % 1000 == 0) {
+                    loop.quit();
+                } else {
+                    schedule();
+                }
+            });
+        };
+        schedule();
+        loop.exec();
+    }
+    Percentiles(state, lateness, "late");
+    state.counters["goal_p99_ms"] = 5;
+    state.counters["goal_max_ms"] = 10;
+    if (!game.program.Search->SearchRunning()) {
+        state.SkipWithError("the search was not running throughout");
+    }
+}
+BENCHMARK(BM_TimerLatenessUnderLoad)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+QImage Region(uint32_t dc, int left, int top) {
+    return gdi::SurfaceImage(dc).copy(left, top, kCardWidth, kCardHeight);
+}
+
+void BM_ClickToScreenUnderLoad(benchmark::State& state) {
+    RunningGame& game = Game();
+    frmQuadix& window = *game.window;
+    GameState& deal = game.program.State;
+    CompetingLoad load;
+    std::vector<double> clicks;
+    for (auto _ : state) {
+        if (deal.CardIndex >= kSquares - 1) {
+            // Keep the game from ending, which would stop the search.
+            window.OnReplay();
+            QCoreApplication::processEvents();
+        }
+        const GridPosition square = deal.CardIndex;
+        const uint32_t dc = gdiCreateCompatibleDC(0);
+        const uint32_t bitmap = gdiCreateCompatibleBitmap(dc, kCardWidth, kCardHeight);
+        const uint32_t previous = gdiSelectObject(dc, bitmap);
+        game.program.Deckpix.ckCardDraw(dc, 0, 0, deal.DeckOrder[deal.CardIndex], kFaceMode,
+                                        kTableColour);
+        const QImage expected = gdi::SurfaceImage(dc).copy();
+        gdiSelectObject(dc, previous);
+        gdiDeleteObject(bitmap);
+        gdiDeleteDC(dc);
+        const int left = window.SquareLeft[square];
+        const int top = window.SquareTop[square];
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(&window.cmdGrid(square), Qt::LeftButton);
+        while (Region(window.hDC(), left, top) != expected) {
+            QCoreApplication::processEvents();
+        }
+        clicks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    Percentiles(state, clicks, "click");
+    if (!game.program.Search->SearchRunning()) {
+        state.SkipWithError("the search was not running throughout");
+    }
+}
+BENCHMARK(BM_ClickToScreenUnderLoad)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gridwell
