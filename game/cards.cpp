@@ -1,5 +1,7 @@
 #include "game/cards.h"
 
+#include <array>
+
 namespace gridwell {
 
 std::string RankLabel(Rank rank) {
@@ -18,6 +20,14 @@ std::string RankLabel(Rank rank) {
             }
             return {};
     }
+}
+
+std::string CardName(CardCode card) {
+    static constexpr std::array<const char*, 14> kRanks = {"",     "ace",  "two",   "three", "four",
+                                                           "five", "six",  "seven", "eight", "nine",
+                                                           "ten",  "jack", "queen", "king"};
+    static constexpr std::array<const char*, 4> kSuits = {"clubs", "diamonds", "hearts", "spades"};
+    return std::string(kRanks[RankOf(card)]) + " of " + kSuits[SuitCodeOf(card) - kClubs];
 }
 
 LookupTables BuildLookupTables() {

@@ -66,6 +66,9 @@ constexpr CardCode CardOf(Rank rank, SuitCode suit) {
 // "A", "2".."10", "J", "Q", "K"; empty for anything else.
 std::string RankLabel(Rank rank);
 
+// The card as it is said aloud: "seven of hearts", "ace of spades".
+std::string CardName(CardCode card);
+
 // True when bit `bit` of value is set (mouse-button masks: bit 1 is the right button).
 constexpr bool BitIsSet(int32_t value, int bit) {
     return (value & (int32_t{1} << bit)) != 0;

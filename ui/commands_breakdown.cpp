@@ -43,6 +43,7 @@ void frmQuadix::OnScoreBoxMouseMove(HandKind kind, int index) {
 void frmQuadix::OnBreakdownPanelPaint() {
     pctScoreBreakdown->Cls();
     DrawBreakdownPanel(*pctScoreBreakdown, program_.Breakdown);
+    pctScoreBreakdown->SetAccessibleName(BreakdownText(program_.Breakdown));
 }
 
 void frmQuadix::OnScoreHelpClick() {

@@ -61,7 +61,8 @@ void frmQuadix::DesignControls() {
     square.SetBackColor(kLightGrey);
     square.SetPicture(win::LoadPicture(ProgramFile("emptyplace.png")));
     square.SetToolTipText(kSquareTip);
-    square.setFocusPolicy(Qt::NoFocus);
+    square.SetTabStop(true);
+    square.SetFocusFrame(kSquareFocusColour, kSquareFocusWidth, kSquareFocusInset);
 
     imgDrag = new win::Image(&client);
     imgDrag->Name = "imgDrag";
@@ -89,6 +90,8 @@ void frmQuadix::DesignControls() {
     cmdDefault = new win::CommandButton(&client);
     cmdDefault->Name = "cmdDefault";
     cmdDefault->Move(-40, -40, 6, 13);
+    // It holds the focus while a card is placed; Tab never stops on it.
+    cmdDefault->SetTabStop(false);
     SetDefaultButton(cmdDefault);
 }
 
@@ -108,6 +111,7 @@ void frmQuadix::DesignScoreBoxes() {
     pctScoreHelp->Name = "pctScoreHelp";
     scoreBox(*pctScoreHelp, QRect(300, 396, 30, 30));
     pctScoreHelp->SetToolTipText(kScoreHelpTip);
+    pctScoreHelp->SetAccessibleName("Cribbage scoring help");
 
     lblGameHelp = new win::Label(&client);
     lblGameHelp->Name = "lblGameHelp";
@@ -155,6 +159,7 @@ void frmQuadix::DesignResultControls() {
         image.Move(i == 0 ? 0 : 216, 0, 32, 32);
         image.SetPicture(pin);
     }
+    pctScoreBreakdown->SetAccessibleDescription("Score breakdown");
     pctScoreBreakdown->SetVisible(false);
 }
 
@@ -227,6 +232,7 @@ void frmQuadix::RouteControlEvents() {
         }
     };
     square.OnMouseDown = [this](int, const win::MouseArgs& args) { UndoOnRightButton(args); };
+    square.OnKeyDown = [this](int index, win::KeyArgs& args) { OnSquareKey(index, args); };
     square.OnMouseMove = [this](int index, const win::MouseArgs&) {
         win::CommandButton& button = cmdGrid(index);
         if (button.Visible()) {
@@ -238,6 +244,14 @@ void frmQuadix::RouteControlEvents() {
 
     for (int i = 0; i < kHands; ++i) {
         pctRow(i).OnClick = [this](int index) { OnScoreBoxClick(HandKind::Row, index); };
+        pctRow(i).OnKeyDown = [this](int index, win::KeyArgs& args) {
+            OnScoreBoxKey(HandKind::Row, index, args);
+        };
+        pctCol(i).OnKeyDown = [this](int index, win::KeyArgs& args) {
+            OnScoreBoxKey(HandKind::Column, index, args);
+        };
+        pctRow(i).SetTabStop(true);
+        pctCol(i).SetTabStop(true);
         pctRow(i).OnMouseMove = [this](int index, const win::MouseArgs&) {
             OnScoreBoxMouseMove(HandKind::Row, index);
         };
@@ -247,17 +261,30 @@ void frmQuadix::RouteControlEvents() {
         };
     }
     pctScoreHelp->OnClick = [this](int) { OnScoreHelpClick(); };
+    pctScoreHelp->SetTabStop(true);
+    pctScoreHelp->OnKeyDown = [this](int, win::KeyArgs& args) {
+        if (args.Shift == 0 &&
+            (args.KeyCode == win::kKeyReturn || args.KeyCode == win::kKeySpace)) {
+            args.Handled = true;
+            OnScoreHelpClick();
+        }
+    };
+    Client().OnKeyDown = [this](int, win::KeyArgs& args) { OnWindowKey(args); };
     pctScoreHelp->OnMouseMove = [this](int, const win::MouseArgs&) { OnScoreHelpMouseMove(); };
     pctScoreBreakdown->OnPaint = [this] { OnBreakdownPanelPaint(); };
     for (int i = 0; i < 3; ++i) {
         optShowSolution(i).OnMouseUp = [this](int index, const win::MouseArgs&) {
             OnResultButtonMouseUp(index);
         };
+        optShowSolution(i).OnKeyDown = [this](int index, win::KeyArgs& args) {
+            OnResultButtonKey(index, args);
+        };
         optShowSolution(i).OnMouseMove = [this](int index, const win::MouseArgs&) {
             ShowSolutionMouseMove(*this, index);
         };
     }
 
+    SetAfterGameTabOrder();
     OnActivate = [this] { OnActivateWindow(); };
     OnResize = [this] { OnMinimiseOrRestore(); };
     OnUnload = [this] { OnUnloadWindow(); };

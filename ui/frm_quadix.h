@@ -19,9 +19,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "deckpix/deckpix_binding.h"
 #include "game/game_state.h"
+#include "game/square_navigation.h"
 #include "platform/window/canvas.h"
 #include "platform/window/control_array.h"
 #include "platform/window/controls.h"
@@ -167,6 +169,27 @@ class frmQuadix final : public win::Form {
     // found; until then it says it is being found and does nothing.
     void CaptionBestResult();
     void OnResultButtonMouseUp(int index);
+
+    // The keyboard: the cursor over the open squares is the focus. Arrows
+    // and Home move it over open squares, Enter and Space place the card in
+    // hand there; after a placement it goes to the next open square in
+    // reading order, after the last one to the player's result button.
+    OpenSquares OpenSquaresNow() const;
+    // Nothing for kNoSquare.
+    void FocusSquare(GridPosition position);
+    void FocusAfterPlacement(GridPosition placed);
+    void OnSquareKey(int index, win::KeyArgs& args);
+    // Enter and Space as the click of a result button or a score box; Escape
+    // on the window closes the breakdown panel.
+    void OnResultButtonKey(int index, win::KeyArgs& args);
+    void OnScoreBoxKey(HandKind kind, int index, win::KeyArgs& args);
+    void OnWindowKey(win::KeyArgs& args);
+    // Tab after a game: the two result buttons, the row boxes, the column
+    // boxes, the "?" box.
+    void SetAfterGameTabOrder();
+    // Tells assistive technology both totals once a game ends, through the
+    // name of the card area (which shows the starter then).
+    void AnnounceTotals();
 
     // Window events.
     void OnActivateWindow();

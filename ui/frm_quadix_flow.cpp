@@ -9,6 +9,7 @@
 #include "platform/window/events.h"
 #include "storage/high_score_file.h"
 #include "storage/high_scores.h"
+#include "ui/board/board_names.h"
 #include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 #include "ui/services/sound_effects.h"
@@ -46,15 +47,22 @@ void frmQuadix::PlaceNextCard(GridPosition position) {
         if (!mnuUndo->Enabled()) {
             mnuUndo->SetEnabled(true);
         }
+        NameBoard(*this);
+        FocusAfterPlacement(position);
         return;
     }
     FinishGame();
+    NameBoard(*this);
+    AnnounceTotals();
+    FocusAfterPlacement(position);
 }
 
 void frmQuadix::UndoLastMove() {
     GameState& state = program_.State;
     const MoveRecord move = state.TakeBackLastCard();
     cmdGrid(move.Position).SetVisible(true);
+    NameBoard(*this);
+    FocusSquare(move.Position);
     if (mnuSounds->Checked()) {
         PlayUndoSound(program_);
     }
@@ -163,6 +171,8 @@ void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {
     optShowSolution(0).SetValue(true);
     Client().Refresh();
     state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
+    NameBoard(*this);
+    FocusSquare(FirstOpenSquare(OpenSquaresNow()));
     DrawCardInHand();
     imgDrag->SetEnabled(true);
     if (kind != GameKind::Replay) {

@@ -11,6 +11,7 @@
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
+#include "ui/board/board_names.h"
 #include "ui/services/frm_splash.h"
 
 namespace gridwell {
@@ -84,7 +85,10 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
 
     window.Show();
     window.BuildGrid();
+    // The keyboard starts on the first square, as every later game does.
     state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
+    NameBoard(window);
+    window.FocusSquare(FirstOpenSquare(window.OpenSquaresNow()));
     window.DrawCardInHand();
     window.SetDefaultButton(window.cmdDefault);
     window.UpdateTitle();

@@ -36,6 +36,55 @@ MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease) {
     return args;
 }
 
+KeyArgs KeyArgsOf(const QKeyEvent& event) {
+    KeyArgs args;
+    switch (event.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            args.KeyCode = kKeyTab;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            args.KeyCode = kKeyReturn;
+            break;
+        case Qt::Key_Escape:
+            args.KeyCode = kKeyEscape;
+            break;
+        case Qt::Key_Space:
+            args.KeyCode = kKeySpace;
+            break;
+        case Qt::Key_Home:
+            args.KeyCode = kKeyHome;
+            break;
+        case Qt::Key_Left:
+            args.KeyCode = kKeyLeft;
+            break;
+        case Qt::Key_Up:
+            args.KeyCode = kKeyUp;
+            break;
+        case Qt::Key_Right:
+            args.KeyCode = kKeyRight;
+            break;
+        case Qt::Key_Down:
+            args.KeyCode = kKeyDown;
+            break;
+        default:
+            args.KeyCode = event.key();
+            break;
+    }
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    if (keys & Qt::ShiftModifier) {
+        args.Shift |= kShiftMask;
+    }
+    if (keys & Qt::ControlModifier) {
+        args.Shift |= kCtrlMask;
+    }
+    if (keys & Qt::AltModifier) {
+        args.Shift |= kAltMask;
+    }
+    return args;
+}
+
 ControlBase::ControlBase(QWidget& widget) : widget_(&widget) {
     // Moves are reported with no button held, too.
     widget_->setMouseTracking(true);
@@ -114,7 +163,14 @@ void ControlBase::SetMouseIcon(const QCursor& icon) {
 }
 
 void ControlBase::SetFocus() {
+    // A window that is not active gets no focus events, so whatever draws
+    // itself by holding the focus is told here.
+    QWidget* before = widget_->window()->focusWidget();
     widget_->setFocus(Qt::OtherFocusReason);
+    if (before != nullptr && before != widget_) {
+        before->update();
+    }
+    widget_->update();
 }
 
 void ControlBase::CopyDesignFrom(const ControlBase& other) {
@@ -132,6 +188,45 @@ void ControlBase::CopyDesignFrom(const ControlBase& other) {
     OnMouseMove = other.OnMouseMove;
     OnMouseUp = other.OnMouseUp;
     OnDragDrop = other.OnDragDrop;
+    OnKeyDown = other.OnKeyDown;
+}
+
+bool ControlBase::TabStop() const {
+    return (widget_->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void ControlBase::SetTabStop(bool tabStop) {
+    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+std::string ControlBase::AccessibleName() const {
+    return widget_->accessibleName().toStdString();
+}
+
+void ControlBase::SetAccessibleName(std::string_view name) {
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (text == widget_->accessibleName()) {
+        return;
+    }
+    // Qt announces the change itself when the name is set.
+    widget_->setAccessibleName(text);
+}
+
+void ControlBase::SetAccessibleDescription(std::string_view description) {
+    widget_->setAccessibleDescription(
+        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+}
+
+bool ControlBase::RaiseKeyPress(QKeyEvent* event) {
+    if (!OnKeyDown || !widget_->isEnabled()) {
+        return false;
+    }
+    KeyArgs args = KeyArgsOf(*event);
+    OnKeyDown(Index, args);
+    if (args.Handled) {
+        event->accept();
+    }
+    return args.Handled;
 }
 
 Canvas* ControlBase::DragCanvas() {

@@ -6,10 +6,14 @@
 // elements of a control array share one handler, as the designs expect. Mouse
 // events report the buttons as a mask (1 left, 2 right, 4 middle: for a press
 // or release the one button, for a move every button held) and never pass on
-// to the control's container.
+// to the control's container. Key events go first to the control's KeyDown
+// handler; a key the handler leaves alone goes on to the Qt widget and, if
+// that ignores it too, to the container, so menus' shortcuts and the window's
+// default button keep working.
 #pragma once
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
@@ -35,6 +39,26 @@ struct MouseArgs {
     int X = 0;       // pixels, in the control's own area
     int Y = 0;
 };
+
+// Key codes as the game's handlers know them.
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyHome = 36;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
+struct KeyArgs {
+    int KeyCode = 0;  // one of the codes above, or the Qt key for any other
+    int Shift = 0;    // kShiftMask | kCtrlMask | kAltMask
+    // A handler that takes the key sets this; the key then goes no further.
+    bool Handled = false;
+};
+
+KeyArgs KeyArgsOf(const QKeyEvent& event);
 
 class ControlBase;
 
@@ -67,6 +91,7 @@ class ControlBase {
     std::function<void(int index, const MouseArgs&)> OnMouseMove;
     std::function<void(int index, const MouseArgs&)> OnMouseUp;
     std::function<void(int index, const DropArgs&)> OnDragDrop;
+    std::function<void(int index, KeyArgs&)> OnKeyDown;
 
     QWidget& Widget() { return *widget_; }
     const QWidget& Widget() const { return *widget_; }
@@ -97,6 +122,16 @@ class ControlBase {
     void SetDragMode(DragMode mode) { drag_ = mode; }
 
     void SetFocus();
+    // A tab stop takes the focus from Tab and from a click; other controls
+    // take it only when the game gives it to them.
+    bool TabStop() const;
+    void SetTabStop(bool tabStop);
+
+    // What assistive technology says of the control. A new name of a shown
+    // control is announced as a change.
+    std::string AccessibleName() const;
+    void SetAccessibleName(std::string_view name);
+    void SetAccessibleDescription(std::string_view description);
 
     // What a new element of a control array takes from element 0: size,
     // enabled state, tooltip, pointer, drag mode and every event handler.
@@ -108,6 +143,8 @@ class ControlBase {
     void RaiseMousePress(QMouseEvent* event);
     void RaiseMouseMove(QMouseEvent* event);
     void RaiseMouseRelease(QMouseEvent* event);
+    // True when OnKeyDown took the key.
+    bool RaiseKeyPress(QKeyEvent* event);
     // Buttons raise Click from their own signal; other controls on a left
     // press and release over them.
     bool raisesClickOnRelease_ = true;
@@ -131,6 +168,7 @@ MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease);
 // control hands the mouse to the widget and to the game's handlers:
 // - press and move: the widget first (a button shows itself pressed), then
 //   MouseDown or MouseMove;
+// - key press: KeyDown first; the widget only sees keys KeyDown left alone;
 // - release: MouseUp first, then the widget, whose own release raises a
 //   button's Click. So every control reports MouseUp before Click, and a
 //   handler that hides the control does not cancel its click.
@@ -154,6 +192,11 @@ class ControlWidget : public QtWidget, public ControlBase {
         RaiseMouseRelease(event);
         QtWidget::mouseReleaseEvent(event);
         event->accept();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!RaiseKeyPress(event)) {
+            QtWidget::keyPressEvent(event);
+        }
     }
 };
 

@@ -104,7 +104,15 @@ void CommandButton::CopyDesignFrom(const ControlBase& other) {
         SetPicture(button->picture_);
         SetBackColor(button->backColor_);
         SetFont(button->font_);
+        SetFocusFrame(button->frameColour_, button->frameWidth_, button->frameInset_);
     }
+}
+
+void CommandButton::SetFocusFrame(uint32_t colour, int width, int inset) {
+    frameColour_ = colour;
+    frameWidth_ = width;
+    frameInset_ = inset;
+    update();
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
@@ -132,6 +140,17 @@ void CommandButton::paintEvent(QPaintEvent* event) {
         painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0),
                          Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
+    // The window's focus widget rather than hasFocus(): the frame marks where
+    // the keys go, also while another window is active.
+    if (frameWidth_ > 0 && window()->focusWidget() == this) {
+        const QRect outer = rect().adjusted(frameInset_, frameInset_, -frameInset_, -frameInset_);
+        const QColor colour = ToQColor(frameColour_);
+        for (int i = 0; i < frameWidth_; ++i) {
+            const QRect ring = outer.adjusted(i, i, -i - 1, -i - 1);
+            painter.setPen(colour);
+            painter.drawRect(ring);
+        }
+    }
 }
 
 // OptionButton
@@ -139,7 +158,6 @@ void CommandButton::paintEvent(QPaintEvent* event) {
 OptionButton::OptionButton(QWidget* parent) : ControlWidget<QAbstractButton>(parent) {
     raisesClickOnRelease_ = false;
     setCheckable(true);
-    setAutoExclusive(true);
     QAbstractButton::setFont(gdi::ToQFont(font_));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (OnClick) {
@@ -176,6 +194,23 @@ void OptionButton::SetFontBold(bool bold) {
     SetFont(font);
 }
 
+void OptionButton::SetValue(bool value) {
+    setChecked(value);
+    if (!value || parentWidget() == nullptr) {
+        return;
+    }
+    for (auto* other : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this) {
+            other->setChecked(false);
+        }
+    }
+}
+
+void OptionButton::nextCheckState() {
+    // A click sets the button, never clears it.
+    SetValue(true);
+}
+
 void OptionButton::CopyDesignFrom(const ControlBase& other) {
     ControlBase::CopyDesignFrom(other);
     if (const auto* option = dynamic_cast<const OptionButton*>(&other)) {
@@ -195,6 +230,11 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? ToQColor(foreColor_) : QColor(128, 128, 128));
     painter.drawText(rect().translated(in ? 1 : 0, in ? 1 : 0),
                      Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        // The dotted frame a push button shows while it has the keyboard.
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 // Label
@@ -203,6 +243,7 @@ Label::Label(QWidget* parent) : ControlWidget<QWidget>(parent) {}
 
 void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
+    SetAccessibleName(caption);
     update();
 }
 

@@ -29,7 +29,9 @@ enum class TextAlignment { Left, Right, Center };
 enum class BackStyle { Transparent, Opaque };
 
 // A push button. Graphical: BackColor with Picture centred over it, pressed
-// in while held, no focus frame. Click on release over it.
+// in while held, and no focus frame unless one is given (SetFocusFrame), in
+// which case the frame shows while the button holds its window's focus.
+// Click on release over it.
 class CommandButton : public ControlWidget<QPushButton> {
   public:
     explicit CommandButton(QWidget* parent);
@@ -44,6 +46,10 @@ class CommandButton : public ControlWidget<QPushButton> {
     void SetBackColor(uint32_t colour);
     const gdi::Font& Font() const { return font_; }
     void SetFont(const gdi::Font& font);
+    // A graphical button's focus frame: `width` pixels of `colour`, `inset`
+    // pixels inside its edge; width 0 draws none.
+    void SetFocusFrame(uint32_t colour, int width, int inset);
+    int FocusFrameWidth() const { return frameWidth_; }
 
     void CopyDesignFrom(const ControlBase& other) override;
 
@@ -56,11 +62,16 @@ class CommandButton : public ControlWidget<QPushButton> {
     QImage picture_;
     uint32_t backColor_ = kButtonFaceColour;
     gdi::Font font_ = DesignFont("MS Sans Serif", 8.25, true);
+    uint32_t frameColour_ = 0;
+    int frameWidth_ = 0;
+    int frameInset_ = 0;
 };
 
 // An option button drawn as a push button: raised, or pressed in while its
 // Value is set. Option buttons on one container exclude each other; a click
 // sets Value.
+// (Qt's own exclusive buttons would leave all but the set one out of the Tab
+// order, so the exclusion is the control's.)
 class OptionButton : public ControlWidget<QAbstractButton> {
   public:
     explicit OptionButton(QWidget* parent);
@@ -68,7 +79,8 @@ class OptionButton : public ControlWidget<QAbstractButton> {
     std::string Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
     bool Value() const { return isChecked(); }
-    void SetValue(bool value) { setChecked(value); }
+    // Setting Value clears it on the other option buttons of the container.
+    void SetValue(bool value);
     uint32_t BackColor() const { return backColor_; }
     void SetBackColor(uint32_t colour);
     uint32_t ForeColor() const { return foreColor_; }
@@ -81,6 +93,7 @@ class OptionButton : public ControlWidget<QAbstractButton> {
     void CopyDesignFrom(const ControlBase& other) override;
 
   protected:
+    void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

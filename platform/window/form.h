@@ -91,6 +91,9 @@ class Form : public QWidget {
     // Enter anywhere in the window presses the default button.
     void SetDefaultButton(CommandButton* button) { defaultButton_ = button; }
     CommandButton* DefaultButton() const { return defaultButton_; }
+    // Escape anywhere in the window does what its close box does. Off for a
+    // window Escape must not close (the main window).
+    void SetEscapeCloses(bool closes) { escapeCloses_ = closes; }
 
     // The window's own cursor picture, which its clickable controls show.
     const QCursor& MouseIcon() const { return mouseIcon_; }
@@ -138,6 +141,7 @@ class Form : public QWidget {
     Canvas* client_;
     std::unique_ptr<MenuBar> menus_;
     CommandButton* defaultButton_ = nullptr;
+    bool escapeCloses_ = false;
     QCursor mouseIcon_;
     bool loaded_ = true;
     bool placed_ = false;

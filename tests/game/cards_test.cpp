@@ -43,6 +43,13 @@ TEST(Cards, RankLabels) {
     }
 }
 
+TEST(Cards, NamesAsTheyAreSaidAloud) {
+    EXPECT_EQ(CardName(CardOf(7, kHearts)), "seven of hearts");
+    EXPECT_EQ(CardName(CardOf(1, kClubs)), "ace of clubs");
+    EXPECT_EQ(CardName(CardOf(10, kDiamonds)), "ten of diamonds");
+    EXPECT_EQ(CardName(CardOf(13, kSpades)), "king of spades");
+}
+
 TEST(Cards, BitIsSetReadsMouseButtonMasks) {
     EXPECT_TRUE(BitIsSet(2, 1));
     EXPECT_FALSE(BitIsSet(1, 1));

@@ -26,7 +26,9 @@ TEST_F(QuadixBoard, BuildGridLaysTheSquaresEdgeToEdgeFromTheFirstButton) {
         EXPECT_TRUE(button.Visible());
         EXPECT_EQ(button.ToolTipText(), "Press to position card here");
     }
-    EXPECT_TRUE(Window().cmdDefault->hasFocus());
+    // The keyboard starts on the first square; BuildGrid itself still ends
+    // on cmdDefault, which start-up then leaves for the square.
+    EXPECT_TRUE(Window().cmdGrid(0).hasFocus());
 }
 
 TEST_F(QuadixBoard, ARepaintBeforeTheFirstPlacementDrawsTheDeckAndTheCardInHandAndNoBox) {

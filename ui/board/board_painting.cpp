@@ -7,6 +7,7 @@
 #include "platform/window/events.h"
 #include "platform/window/units.h"
 #include "scoring/hand_scorer.h"
+#include "ui/board/board_names.h"
 #include "ui/frm_quadix.h"
 
 namespace gridwell {
@@ -123,6 +124,7 @@ void ShowArrangement(frmQuadix& window, const Solution& solution) {
         state.PlaceCardFromSolution(solution[k]);
     }
     ShowHandScores(window);
+    NameBoard(window);
     PaintBoard(window);
 }
 

@@ -35,6 +35,11 @@ inline constexpr const char* kHeelsNote = "His Heels (2 points)";
 inline constexpr int kPreviewCardHeight = 94;
 inline constexpr QRect kStarterPreview(576, 300, 50, 66);
 inline constexpr int kCornerSize = 30;
+// The frame on the square that has the keyboard: dark enough for the light
+// grey of an open square, inside its edge so the neighbours' frames never meet.
+inline constexpr uint32_t kSquareFocusColour = 0x00800000;  // navy, as 0x00BBGGRR
+inline constexpr int kSquareFocusWidth = 3;
+inline constexpr int kSquareFocusInset = 3;
 
 // A hand's points as its score box shows them and keeps them in its Tag:
 // a blank, then the decimal digits (" 12").

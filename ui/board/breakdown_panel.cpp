@@ -1,5 +1,7 @@
 #include "ui/board/breakdown_panel.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -126,6 +128,32 @@ void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer) {
             DrawCardLine(panel, first == std::string::npos ? "" : line.substr(first), c);
         }
     }
+}
+
+std::string BreakdownText(const BreakdownBuffer& buffer) {
+    static constexpr std::array<const char*, 4> kSuitNames = {" clubs", " diamonds", " hearts",
+                                                              " spades"};
+    std::string text;
+    for (int i = 1; i < buffer.NextBreakdownLine && i <= kBreakdownLines; ++i) {
+        std::string line;
+        for (const char c : buffer.BreakdownLines[i]) {
+            const int code = static_cast<unsigned char>(c);
+            if (IsSuitGlyph(code)) {
+                line += kSuitNames[code - SuitGlyphOf(kClubs)];
+            } else if (c != '\r' && c != '\n') {
+                line += c;
+            }
+        }
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line.substr(start);
+    }
+    return text;
 }
 
 }  // namespace gridwell

@@ -46,4 +46,8 @@ std::string BuildScoreTooltip(const BreakdownBuffer& buffer);
 // and hearts, black for clubs and spades). The caller clears the panel first.
 void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer);
 
+// Lines 1..NextBreakdownLine as plain text for assistive technology, one to a
+// line, blank lines left out, suit signs written as their suits' names.
+std::string BreakdownText(const BreakdownBuffer& buffer);
+
 }  // namespace gridwell

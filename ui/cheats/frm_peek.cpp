@@ -45,6 +45,8 @@ frmPeek::frmPeek(const GameState& state, const DeckpixBinding& deckpix, win::For
     cmdOK->SetCaption("OK");
     cmdOK->OnClick = [this](int) { Unload(); };
     SetDefaultButton(cmdOK);
+    // Escape as OK, which only closes the window.
+    SetEscapeCloses(true);
 
     lblStarterCard = new win::Label(&client);
     lblStarterCard->Name = "lblStarterCard";

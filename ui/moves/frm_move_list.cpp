@@ -43,7 +43,10 @@ frmMoveList::frmMoveList(const GameState& state, win::Form& owner)
         MoveListChoice = static_cast<int16_t>(k);
         Unload();
     };
+    first.SetTabStop(true);
+    first.OnKeyDown = [this](int k, win::KeyArgs& args) { OnLineKey(k, args); };
     first.SetVisible(false);
+    SetEscapeCloses(true);
 
     for (int k = 1; k <= state.MoveCount; ++k) {
         win::PictureBox& line = pctMoveList.Load(k);
@@ -51,6 +54,28 @@ frmMoveList::frmMoveList(const GameState& state, win::Form& owner)
         line.Move(0, top);
         line.SetVisible(true);
         DrawLine(k, state.MoveLog[k]);
+        line.SetAccessibleName(MoveNumberText(k) + CardName(state.MoveLog[k].Card));
+    }
+    lastLine_ = state.MoveCount;
+    if (lastLine_ > 0) {
+        pctMoveList(lastLine_).SetFocus();
+    }
+}
+
+void frmMoveList::OnLineKey(int k, win::KeyArgs& args) {
+    if (args.Shift != 0) {
+        return;
+    }
+    if (args.KeyCode == win::kKeyUp || args.KeyCode == win::kKeyDown) {
+        args.Handled = true;
+        const int next = k + (args.KeyCode == win::kKeyUp ? -1 : 1);
+        if (next >= 1 && next <= lastLine_) {
+            pctMoveList(next).SetFocus();
+        }
+    } else if (args.KeyCode == win::kKeyReturn || args.KeyCode == win::kKeySpace) {
+        args.Handled = true;
+        MoveListChoice = static_cast<int16_t>(k);
+        Unload();
     }
 }
 

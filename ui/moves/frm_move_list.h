@@ -42,6 +42,11 @@ class frmMoveList final : public win::Form {
 
   private:
     void DrawLine(int k, const MoveRecord& move);
+    // Up and Down move between the lines, Enter and Space choose one as a
+    // click does; the last line has the keyboard when the window opens.
+    void OnLineKey(int k, win::KeyArgs& args);
+
+    int lastLine_ = 0;
 };
 
 // Shows the move list of `state` modally over `owner` and returns the line

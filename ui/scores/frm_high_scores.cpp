@@ -119,6 +119,9 @@ void frmHighScores::DesignControls(const std::string& appFolder) {
     cmdOK->OnClick = [this](int) { OnOK(); };
     cmdClear->OnClick = [this](int) { OnClear(); };
     SetDefaultButton(cmdOK);
+    // Escape leaves as a click elsewhere does: the table and any entry as
+    // they were before the window opened.
+    SetEscapeCloses(true);
 }
 
 void frmHighScores::DesignRow(int row) {

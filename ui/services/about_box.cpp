@@ -93,6 +93,8 @@ AboutBox::AboutBox(const std::string& appFolder, win::Form* owner)
     cmdOK->SetFont(win::DesignFont("MS Sans Serif", 8.25));
     cmdOK->OnClick = [this](int) { Unload(); };
     SetDefaultButton(cmdOK);
+    // Escape as OK, which only closes the window.
+    SetEscapeCloses(true);
 
     OpenAddress = [](const std::string& address, const std::string& workingFolder) {
         ShellOpen(address, workingFolder);

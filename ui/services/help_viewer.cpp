@@ -1,6 +1,7 @@
 #include "ui/services/help_viewer.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -30,6 +31,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window), browser_(new QTextBrows
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     resize(560, 620);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 HelpViewer::~HelpViewer() = default;

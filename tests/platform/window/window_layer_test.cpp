@@ -284,6 +284,56 @@ TEST(WindowLayerDialogs, AnInstalledHandlerAnswersAndTheScopeRestoresThePrevious
     EXPECT_FALSE(SetInputBoxHandler({}));
 }
 
+TEST_F(WindowLayerForm, AKeyGoesToKeyDownFirstAndOnToTheWindowWhenLeftAlone) {
+    CommandButton button(&form_.Client());
+    button.Move(10, 10, 30, 30);
+    button.SetVisible(true);
+    button.SetTabStop(true);
+    std::vector<int> keys;
+    button.OnKeyDown = [&](int, KeyArgs& a) {
+        keys.push_back(a.KeyCode);
+        a.Handled = a.KeyCode == kKeyLeft;
+    };
+    int windowKeys = 0;
+    form_.Client().OnKeyDown = [&](int, KeyArgs& a) {
+        windowKeys += a.KeyCode == kKeyHome ? 1 : 0;
+    };
+    int clicks = 0;
+    button.OnClick = [&](int) { ++clicks; };
+    QTest::keyClick(&button, Qt::Key_Left);
+    QTest::keyClick(&button, Qt::Key_Home);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(keys, (std::vector<int>{kKeyLeft, kKeyHome, kKeySpace}));
+    EXPECT_EQ(windowKeys, 1) << "a key KeyDown left alone reaches the window";
+    EXPECT_EQ(clicks, 1) << "and the widget still has its own keys";
+}
+
+struct EscapeCase {
+    bool escapeCloses;
+    int unloads;
+};
+
+class WindowLayerEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(WindowLayerEscape, ClosesTheWindowAsItsCloseBoxOnlyWhereAsked) {
+    Form form(SmallDesign("frmEscape"));
+    form.SetEscapeCloses(GetParam().escapeCloses);
+    TextBox box(&form.Client());
+    box.SetVisible(true);
+    int unloads = 0;
+    form.OnUnload = [&] { ++unloads; };
+    form.Show();
+    box.SetFocus();
+    LetWaitingEventsRun();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    LetWaitingEventsRun();
+    EXPECT_EQ(unloads, GetParam().unloads);
+    EXPECT_EQ(form.Loaded(), GetParam().unloads == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowLayerEscape,
+                         ::testing::Values(EscapeCase{true, 1}, EscapeCase{false, 0}));
+
 TEST(WindowLayerForms, UnloadRunsItsEventEndsAModalShowingAndLeavesTheLoadedWindows) {
     Form form(SmallDesign("frmMoveList"));
     EXPECT_EQ(FindForm("frmMoveList"), &form);

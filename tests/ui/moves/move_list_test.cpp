@@ -97,6 +97,28 @@ TEST_F(MoveList, ClickingLineThreeOfSevenKeepsThreeMovesWithTheFourthCardInHand)
               Card(State().DeckOrder[3]));
 }
 
+TEST_F(MoveList, UpAndEnterChooseALineAsAClickDoesAndEscapeClosesWithoutAChoice) {
+    Open();
+    Place(5);
+    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+        EXPECT_EQ(list.focusWidget(), &list.pctMoveList(5)) << "the last line has the keyboard";
+        EXPECT_EQ(list.pctMoveList(2).AccessibleName(), "2.  " + CardName(State().MoveLog[2].Card));
+        QTest::keyClick(list.focusWidget(), Qt::Key_Up);
+        QTest::keyClick(list.focusWidget(), Qt::Key_Up);
+        QTest::keyClick(list.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(list.focusWidget(), &list.pctMoveList(4));
+        QTest::keyClick(list.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(list.Loaded());
+    }));
+    EXPECT_EQ(State().MoveCount, 4);
+    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+        QTest::keyClick(list.focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(list.Loaded()) << "Escape closes as the close box does";
+        EXPECT_EQ(list.MoveListChoice, 0);
+    }));
+    EXPECT_EQ(State().MoveCount, 4);
+}
+
 struct NoChangeCase {
     const char* name;
     bool clickLastLine;  // otherwise the close box
