@@ -37,12 +37,12 @@ FileOutcome SavePreferences(const std::string&) {
 FileOutcome SaveHighScore(const std::string& folder) {
     HighScoreFile file(folder);
     HighScoreState state;
-    state.HighScoreRank = CheckHighScore(state, file, 57);
+    state.HighScoreRank = CheckHighScore(state, file, 57).Place;
     EXPECT_EQ(state.HighScoreRank, 2);
     LoadHighScoresWindow(state, file, 482);
-    const FileOutcome saved = HighScoresOk(state, file, "Ann");
+    const HighScoreSave saved = HighScoresOk(state, file, "Ann");
     EXPECT_EQ(state.HighScoreRank, 2) << "the entry stays pending, to be offered again";
-    return saved;
+    return saved ? FileOutcome::Success() : FileOutcome::Failure(saved.Reason);
 }
 
 struct ReadOnlyCase {
