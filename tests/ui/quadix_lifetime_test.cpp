@@ -11,7 +11,7 @@
 
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/services/frm_splash.h"
 

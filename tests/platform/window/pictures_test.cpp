@@ -15,8 +15,8 @@
 
 #include "platform/window/pictures.h"
 #include "platform/window/shipped_files.h"
-#include "tests/platform/window/application.h"
-#include "tests/platform/window/captured_log.h"
+#include "tests/support/application.h"
+#include "tests/support/captured_log.h"
 
 namespace gridwell::win {
 namespace {

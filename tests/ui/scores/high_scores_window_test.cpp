@@ -13,8 +13,8 @@
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "tests/platform/profile/temp_folder.h"
-#include "tests/platform/window/application.h"
 #include "tests/storage/high_score_bytes.h"
+#include "tests/support/application.h"
 #include "ui/scores/frm_high_scores.h"
 
 namespace gridwell {

@@ -10,7 +10,7 @@
 
 #include "platform/window/events.h"
 #include "tests/platform/profile/temp_folder.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
 #include "ui/program.h"

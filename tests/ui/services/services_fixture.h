@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/window/events.h"
 #include "platform/window/shipped_files.h"
-#include "tests/platform/window/captured_log.h"
+#include "tests/support/captured_log.h"
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/help_viewer.h"
 #include "ui/services/sound_effects.h"
