@@ -294,7 +294,7 @@ TEST_F(QuadixGame, ReplayKeepsTheTitleAndHistoryAndNewGameAddsToThem) {
 // choosing it overflowed in the deal: now every item offered deals a game
 // the program could have dealt itself.
 TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
-    ScopedConfigFolder edited(folder_.filePath("edited"),
+    ScopedConfigFolder edited(folder_.File("edited"),
                               "[Preferences]\nSounds=0\nComputer Strength=0\n"
                               "History=-2147483648,7,0,0,0\n");
     Open();
