@@ -36,11 +36,14 @@ endfunction()
 
 # gridwell_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # A GoogleTest executable whose tests ctest runs one by one. Every test runs on
-# the offscreen platform, so window tests need no display.
+# the offscreen platform, so window tests need no display. Its helpers are
+# included from the source root ("tests/support/temp_folder.h"), whatever
+# libraries it links.
 function(gridwell_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gridwell_test_environment(env offscreen)
     # gtest_discover_tests keeps only the first entry of a list-valued ENVIRONMENT

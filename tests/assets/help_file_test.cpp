@@ -7,10 +7,14 @@
 #include <set>
 #include <string>
 
-#include "tests/assets/asset_files.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
+
+using testing_support::ProgramFile;
+using testing_support::ReadFile;
 
 bool IsValidUtf8(const std::string& text) {
     size_t i = 0;
@@ -37,7 +41,7 @@ bool IsValidUtf8(const std::string& text) {
 class HelpFile : public testing::Test {
   protected:
     void SetUp() override {
-        text = ReadWholeFile(ProgramFile("quadix.hlp"));
+        text = ReadFile(ProgramFile("quadix.hlp"));
         ASSERT_FALSE(text.empty()) << "quadix.hlp is missing beside the program";
     }
     size_t AnchorAt(int context) const {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/asset_files.h"
+#include "tests/support/program_folder.h"
 
 namespace gridwell {
 namespace {
+
+using testing_support::ProgramFile;
 
 QImage Load(const char* name) {
     return QImage(QString::fromStdString(ProgramFile(name)));

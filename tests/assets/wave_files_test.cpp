@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/asset_files.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
+
+using testing_support::ProgramFile;
+using testing_support::ReadFile;
 
 struct WaveData {
     uint16_t format = 0;
@@ -104,7 +108,7 @@ class WaveFiles : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(WaveFiles, PlayableShortAndClickFree) {
     const SoundCase& c = GetParam();
-    const std::string bytes = ReadWholeFile(ProgramFile(c.fileName));
+    const std::string bytes = ReadFile(ProgramFile(c.fileName));
     ASSERT_FALSE(bytes.empty()) << c.fileName << " is missing beside the program";
     std::string why;
     const std::optional<WaveData> wave = ParseWave(bytes, why);

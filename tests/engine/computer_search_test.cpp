@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/strength.h"
-#include "tests/engine/engine_test_support.h"
+#include "tests/support/engine_test_support.h"
 
 namespace gridwell {
 namespace {

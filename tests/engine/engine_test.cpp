@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/engine_test_support.h"
+#include "tests/support/engine_test_support.h"
 
 namespace gridwell {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/dynlib/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
 
-using testing_support::LibraryFolder;
+using testing_support::TempFolder;
 
 TEST(LoadTallyx, BindsBothExportsOfTheBuiltLibrary) {
     const TallyxLoad load = LoadTallyx(GRIDWELL_TALLYX_FOLDER);
@@ -27,7 +27,7 @@ enum class Broken { Missing, NotALibrary, WithoutTheExports };
 class BrokenTallyx : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenTallyx, FailsWithTheProgramsMessageAndLeavesNothingLoaded) {
-    LibraryFolder folder;
+    TempFolder folder;
     switch (GetParam()) {
         case Broken::Missing:
             break;

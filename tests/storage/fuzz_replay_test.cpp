@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/profile/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 

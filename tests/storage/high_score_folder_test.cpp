@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,58 +14,31 @@
 #include "storage/high_score_file.h"
 #include "storage/high_score_folder.h"
 #include "storage/preferences.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets (or with nullopt unsets) an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            previous_ = old;
-        }
-        Set(value);
-    }
-    ~ScopedEnv() { Set(previous_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    void Set(const std::optional<std::string>& value) {
-        if (value) {
-            ::setenv(name_, value->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using testing_support::ScopedEnvironment;
+using testing_support::TempFolder;
 
 class HighScoreFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("gridwell-hsf-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "app");
-        app_ = (root_ / "app").string() + "/";
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { fs::create_directories(app_); }
 
     static bool Never(const std::string&) { return false; }
     static bool Always(const std::string&) { return true; }
 
-    fs::path root_;
-    std::string app_;
+    TempFolder temp_;
+    fs::path root_ = temp_.Path();
+    std::string app_ = temp_.File("app/");
 };
 
 TEST_F(HighScoreFolderTest, AWritableProgramFolderKeepsTheTable) {
-    ScopedEnv data("XDG_DATA_HOME", (root_ / "data").string());
+    ScopedEnvironment data("XDG_DATA_HOME", (root_ / "data").string());
     EXPECT_EQ(HighScoreFolder(app_, Always), app_);
     EXPECT_FALSE(fs::exists(root_ / "data")) << "nothing made in the player's folder";
 }
@@ -87,8 +59,8 @@ TEST_P(HighScoreFallback, AReadOnlyProgramFolderSendsTheTableToTheDataFolder) {
     if (c.dataHome) {
         dataHome = c.dataHomeRelative ? *c.dataHome : (root_ / *c.dataHome).string();
     }
-    ScopedEnv data("XDG_DATA_HOME", dataHome);
-    ScopedEnv home("HOME", (root_ / "home").string());
+    ScopedEnvironment data("XDG_DATA_HOME", dataHome);
+    ScopedEnvironment home("HOME", (root_ / "home").string());
     const std::string folder = HighScoreFolder(app_, Never);
     EXPECT_EQ(folder, (root_ / c.expected).string() + "/");
     EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
@@ -107,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 // written through the fallback folder is read back whole, and nothing goes
 // into the program folder.
 TEST_F(HighScoreFolderTest, TheTableInTheDataFolderIsWrittenAndReadBackUnchanged) {
-    ScopedEnv data("XDG_DATA_HOME", (root_ / "data").string());
+    ScopedEnvironment data("XDG_DATA_HOME", (root_ / "data").string());
     // Root ignores permissions, so the folder is made read-only for show and
     // the check is injected.
     ::chmod(app_.c_str(), 0555);
@@ -128,8 +100,8 @@ TEST_F(HighScoreFolderTest, TheTableInTheDataFolderIsWrittenAndReadBackUnchanged
 }
 
 TEST_F(HighScoreFolderTest, WithNoDataFolderKnownTheProgramFolderStays) {
-    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
-    ScopedEnv home("HOME", std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    ScopedEnvironment home("HOME", std::nullopt);
     // Without HOME the password database still knows a home, so "no data
     // folder" is a user the database does not know either.
     EXPECT_EQ(HighScoreFolder(app_, Never, [] { return std::string(); }), app_);
@@ -139,9 +111,9 @@ TEST_F(HighScoreFolderTest, WithNoDataFolderKnownTheProgramFolderStays) {
 // database while the table fell back to the program folder: now both files
 // are the same player's.
 TEST_F(HighScoreFolderTest, WithHomeUnsetTheSettingsAndTheTableShareThePasswordDatabaseHome) {
-    ScopedEnv home("HOME", std::nullopt);
-    ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
-    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+    ScopedEnvironment home("HOME", std::nullopt);
+    ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     const passwd* user = ::getpwuid(::getuid());
     ASSERT_TRUE(user != nullptr && user->pw_dir != nullptr);
     const std::string userHome = WithTrailingSlash(user->pw_dir);

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "storage/high_scores.h"
-#include "tests/platform/profile/temp_folder.h"
 #include "tests/storage/high_score_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "platform/profile/profile_file.h"
 #include "storage/preferences.h"
-#include "tests/platform/profile/temp_folder.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {

@@ -10,8 +10,9 @@
 
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
-#include "tests/platform/profile/temp_folder.h"
 #include "tests/storage/high_score_bytes.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {

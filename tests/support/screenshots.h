@@ -1,11 +1,10 @@
 // What the tools that take pictures of the windows for looking at share:
-// letting the windows settle, grabbing what the screen shows, writing the
-// PNG and saying where it went, and finding the program folder. Run them
-// under xvfb-run to see real window frames; on the offscreen platform they
-// fall back to each widget's own drawing.
+// letting the windows settle, grabbing what the screen shows, and writing the
+// PNG and saying where it went. Run them under xvfb-run to see real window
+// frames; on the offscreen platform they fall back to each widget's own
+// drawing.
 #pragma once
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QScreen>
@@ -14,8 +13,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace gridwell::shots {
 
@@ -50,14 +47,6 @@ inline bool SaveAround(QWidget& window, int margin, const QString& path) {
         screen != nullptr ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                           : QPixmap();
     return Save(shot.isNull() ? window.grab() : shot, path);
-}
-
-// GRIDWELL_BIN_DIR when set, else the program folder beside the tools' own.
-inline std::string ProgramFolder() {
-    if (const char* bin = std::getenv("GRIDWELL_BIN_DIR")) {
-        return bin;
-    }
-    return QCoreApplication::applicationDirPath().toStdString() + "/../bin";
 }
 
 }  // namespace gridwell::shots

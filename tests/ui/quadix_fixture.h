@@ -10,9 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRect>
-#include <QTemporaryDir>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -22,16 +20,14 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/window/events.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
 namespace gridwell {
-
-inline std::string ProgramFolder() {
-    const char* folder = std::getenv("GRIDWELL_BIN_DIR");
-    return AsAppFolder(folder ? folder : ".");
-}
 
 // The first game number from `first` whose starter satisfies `wanted`.
 template <typename Wanted>
@@ -46,15 +42,16 @@ int32_t FindGame(int32_t first, Wanted&& wanted) {
 
 // A program folder for one test: every file of the real one, linked, except
 // `missing`, and nothing a run leaves behind (the high-score table).
-inline std::string MirrorProgramFolder(const QString& into, const QString& missing = {}) {
-    QDir bin(QString::fromStdString(ProgramFolder()));
-    QDir().mkpath(into);
+inline std::string MirrorProgramFolder(const std::string& into, const QString& missing = {}) {
+    QDir bin(QString::fromStdString(testing_support::ProgramFolder()));
+    const QString folder = QString::fromStdString(into);
+    QDir().mkpath(folder);
     for (const QFileInfo& file : bin.entryInfoList(QDir::Files)) {
         if (file.fileName() != missing && file.fileName() != "quadix.dat") {
-            QFile::link(file.absoluteFilePath(), into + "/" + file.fileName());
+            QFile::link(file.absoluteFilePath(), folder + "/" + file.fileName());
         }
     }
-    return AsAppFolder(into.toStdString());
+    return AsAppFolder(into);
 }
 
 // The preferences file of a test: its own configuration folder, with the
@@ -62,31 +59,20 @@ inline std::string MirrorProgramFolder(const QString& into, const QString& missi
 // the test writes another.
 class ScopedConfigFolder {
   public:
-    explicit ScopedConfigFolder(const QString& folder, const char* preferences =
-                                                           "[Preferences]\nSounds=0\n"
-                                                           "Computer Strength=0\n")
-        : previous_(qgetenv("XDG_CONFIG_HOME")),
-          hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        QDir().mkpath(folder + "/gridwell");
-        QFile file(folder + "/gridwell/quadix.ini");
+    explicit ScopedConfigFolder(const std::string& folder, const char* preferences =
+                                                               "[Preferences]\nSounds=0\n"
+                                                               "Computer Strength=0\n")
+        : environment_("XDG_CONFIG_HOME", folder) {
+        const QString path = QString::fromStdString(folder);
+        QDir().mkpath(path + "/gridwell");
+        QFile file(path + "/gridwell/quadix.ini");
         if (file.open(QIODevice::WriteOnly)) {
             file.write(preferences);
         }
-        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
     }
-    ~ScopedConfigFolder() {
-        if (hadPrevious_) {
-            qputenv("XDG_CONFIG_HOME", previous_);
-        } else {
-            qunsetenv("XDG_CONFIG_HOME");
-        }
-    }
-    ScopedConfigFolder(const ScopedConfigFolder&) = delete;
-    ScopedConfigFolder& operator=(const ScopedConfigFolder&) = delete;
 
   private:
-    QByteArray previous_;
-    bool hadPrevious_;
+    testing_support::ScopedEnvironment environment_;
 };
 
 class QuadixWindow : public ::testing::Test {
@@ -94,8 +80,7 @@ class QuadixWindow : public ::testing::Test {
     static constexpr int32_t kGame = 482;
 
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        program_.AppFolder = MirrorProgramFolder(folder_.filePath("bin"));
+        program_.AppFolder = MirrorProgramFolder(folder_.File("bin"));
         program_.EndProgram = [this] { ++programEnds_; };
         window_ = std::make_unique<frmQuadix>(program_);
     }
@@ -187,8 +172,8 @@ class QuadixWindow : public ::testing::Test {
         return solution;
     }
 
-    QTemporaryDir folder_;
-    ScopedConfigFolder config_{folder_.filePath("config")};
+    testing_support::TempFolder folder_;
+    ScopedConfigFolder config_{folder_.File("config")};
     Program program_;
     std::unique_ptr<frmQuadix> window_;
     int programEnds_ = 0;

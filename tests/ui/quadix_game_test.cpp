@@ -13,7 +13,7 @@
 
 #include "engine/best_arrangement.h"
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 
 namespace gridwell {
@@ -337,7 +337,7 @@ TEST_F(QuadixGame, ReplayKeepsTheTitleAndHistoryAndNewGameAddsToThem) {
 // choosing it overflowed in the deal: now every item offered deals a game
 // the program could have dealt itself.
 TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
-    ScopedConfigFolder edited(folder_.filePath("edited"),
+    ScopedConfigFolder edited(folder_.File("edited"),
                               "[Preferences]\nSounds=0\nComputer Strength=0\n"
                               "History=-2147483648,7,0,0,0\n");
     Open();

@@ -14,7 +14,8 @@
 
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/services/frm_splash.h"
 
@@ -33,9 +34,9 @@ bool AnyWindowShown() {
 class QuadixMissingLibrary : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
-    QTemporaryDir folder;
-    ScopedConfigFolder config(folder.filePath("config"));
-    const std::string appFolder = MirrorProgramFolder(folder.filePath("bin"), GetParam());
+    testing_support::TempFolder folder;
+    ScopedConfigFolder config(folder.File("config"));
+    const std::string appFolder = MirrorProgramFolder(folder.File("bin"), GetParam());
     std::vector<win::MessageBoxRequest> told;
     win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
         told.push_back(request);
@@ -136,9 +137,9 @@ class QuadixBrokenLibrary : public ::testing::TestWithParam<BrokenLibraryCase> {
 // for the failure reached no one.
 TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
     const BrokenLibraryCase& broken = GetParam();
-    QTemporaryDir folder;
-    ScopedConfigFolder config(folder.filePath("config"));
-    const std::string appFolder = MirrorProgramFolder(folder.filePath("bin"), broken.file);
+    testing_support::TempFolder folder;
+    ScopedConfigFolder config(folder.File("config"));
+    const std::string appFolder = MirrorProgramFolder(folder.File("bin"), broken.file);
     if (broken.bytes != nullptr) {
         QFile file(QString::fromStdString(appFolder + broken.file));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -212,10 +213,10 @@ TEST_F(QuadixWindow, StartUpLeavesTheWindowThreadAtItsPriority) {
 class QuadixClosing : public QuadixWindow {
   protected:
     QuadixClosing()
-        : expert_(folder_.filePath("expert"), "[Preferences]\nSounds=0\nComputer Strength=3\n") {}
+        : expert_(folder_.File("expert"), "[Preferences]\nSounds=0\nComputer Strength=3\n") {}
 
     std::string PreferencesFile() {
-        QFile file(folder_.filePath("expert") + "/gridwell/quadix.ini");
+        QFile file(QString::fromStdString(folder_.File("expert/gridwell/quadix.ini")));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
     }
 
@@ -270,7 +271,7 @@ std::string FileText(const QString& path) {
 // so every change of every run was lost.
 TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChanges) {
     const std::string comment = "; " + std::string(size_t{2} << 20, 'x') + "\n";
-    ScopedConfigFolder large(folder_.filePath("large"),
+    ScopedConfigFolder large(folder_.File("large"),
                              (comment + "[Preferences]\nSounds=0\nComputer Strength=0\n"
                                         "History=7,0,0,0,0\n")
                                  .c_str());
@@ -278,7 +279,7 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
     EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #7") << "read despite its size";
     Window().mnuSounds->SetChecked(true);
     Window().mnuExit->Action().trigger();
-    EXPECT_TRUE(FileText(folder_.filePath("large") + "/gridwell/quadix.ini") ==
+    EXPECT_TRUE(FileText(QString::fromStdString(folder_.File("large/gridwell/quadix.ini"))) ==
                 comment + "[Preferences]\nSounds=-1\nComputer Strength=0\nHistory=482,7,0,0,0\n")
         << "the comment kept and this run's settings written";
 }
@@ -303,9 +304,9 @@ class QuadixPreferencesProblem : public QuadixWindow,
 
 TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
     const PreferencesProblemCase& c = GetParam();
-    const QString folder = folder_.filePath("problem");
+    const std::string folder = folder_.File("problem");
     ScopedConfigFolder config(folder);
-    const QString ini = folder + "/gridwell/quadix.ini";
+    const QString ini = QString::fromStdString(folder + "/gridwell/quadix.ini");
     if (c.readable) {
         QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     } else {

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 
 namespace gridwell {

@@ -14,6 +14,7 @@
 
 #include "game/deal.h"
 #include "scoring/hand_scorer.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
 #include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
 
     Program program;
-    program.AppFolder = AsAppFolder(shots::ProgramFolder());
+    program.AppFolder = testing_support::ProgramFolder();
     // Each window is shut down in turn; the program goes on to the next.
     program.EndProgram = [] {};
     {

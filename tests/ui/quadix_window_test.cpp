@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/board/board_painting.h"
 

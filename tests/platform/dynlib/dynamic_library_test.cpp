@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "tests/platform/dynlib/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
 
-using testing_support::LibraryFolder;
+using testing_support::TempFolder;
 
 const std::string kAnswerPath = GRIDWELL_ANSWER_LIBRARY;
 
@@ -56,7 +56,7 @@ TEST(DynamicLibrary, ReleasingALibraryThatPinnedItselfStopsInsteadOfLoopingForev
 }
 
 TEST(DynamicLibrary, LoadFailuresComeBackAsValues) {
-    LibraryFolder folder;
+    TempFolder folder;
     folder.Write("Text.dll", "not a library at all\n");
     folder.Write("Empty.dll", "");
     const std::string paths[] = {

@@ -3,22 +3,26 @@
 // ends, so a test sees where and with what the desktop's opener was started.
 #pragma once
 
-#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QThread>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell::testing_support {
 
 class FakeOpener {
   public:
-    FakeOpener() : previousPath_(qgetenv("PATH")) {
-        QDir().mkpath(dir_.filePath("bin"));
-        const QString script = dir_.filePath("bin/xdg-open");
+    FakeOpener() {
+        QDir().mkpath(QString::fromStdString(dir_.File("bin")));
+        const QString script = QString::fromStdString(dir_.File("bin/xdg-open"));
         QFile file(script);
         if (file.open(QIODevice::WriteOnly)) {
             // Written aside and renamed, so a reader never sees half a record.
@@ -32,11 +36,7 @@ class FakeOpener {
             file.close();
         }
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir_.filePath("bin").toUtf8() + ":" + previousPath_);
     }
-    ~FakeOpener() { qputenv("PATH", previousPath_); }
-    FakeOpener(const FakeOpener&) = delete;
-    FakeOpener& operator=(const FakeOpener&) = delete;
 
     // The first run's record, waiting up to `limitMs` for the opener to have
     // run: its working folder (symbolic links resolved), then each argument.
@@ -54,10 +54,16 @@ class FakeOpener {
     }
 
   private:
-    QString RecordPath() const { return dir_.filePath("opened"); }
+    QString RecordPath() const { return QString::fromStdString(dir_.File("opened")); }
 
-    QTemporaryDir dir_;
-    QByteArray previousPath_;
+    // The PATH with the opener's folder first.
+    std::string PathWithOpener() const {
+        const char* path = std::getenv("PATH");
+        return dir_.File("bin") + ":" + (path != nullptr ? path : "");
+    }
+
+    TempFolder dir_;
+    ScopedEnvironment path_{"PATH", PathWithOpener()};
 };
 
 }  // namespace gridwell::testing_support

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "tests/platform/shell/fake_opener.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
@@ -16,22 +16,23 @@ using testing_support::FakeOpener;
 
 TEST(ShellOpen, StartsTheOpenerInTheGivenFolderAndLeavesTheCurrentFolderAlone) {
     FakeOpener opener;
-    QTemporaryDir workingFolder;
+    const testing_support::TempFolder workingFolder;
     const QString current = QDir::currentPath();
-    ASSERT_NE(QDir(workingFolder.path()).canonicalPath(), QDir(current).canonicalPath());
+    const QString working = QString::fromStdString(workingFolder.Path());
+    ASSERT_NE(QDir(working).canonicalPath(), QDir(current).canonicalPath());
 
-    EXPECT_TRUE(ShellOpen("https://gridwell.example.org/", workingFolder.path().toStdString()));
+    EXPECT_TRUE(ShellOpen("https://gridwell.example.org/", workingFolder.Path()));
     const QStringList run = opener.AwaitRun();
     ASSERT_EQ(run.size(), 2) << run.join(" | ").toStdString();
-    EXPECT_EQ(run[0].toStdString(), QDir(workingFolder.path()).canonicalPath().toStdString());
+    EXPECT_EQ(run[0].toStdString(), QDir(working).canonicalPath().toStdString());
     EXPECT_EQ(run[1].toStdString(), "https://gridwell.example.org/");
     EXPECT_EQ(QDir::currentPath().toStdString(), current.toStdString());
 }
 
 TEST(ShellOpen, FailsWhenTheWorkingFolderDoesNotExist) {
     FakeOpener opener;
-    QTemporaryDir parent;
-    EXPECT_FALSE(ShellOpen("https://gridwell.example.org/", parent.filePath("gone").toStdString()));
+    const testing_support::TempFolder parent;
+    EXPECT_FALSE(ShellOpen("https://gridwell.example.org/", parent.File("gone")));
 }
 
 }  // namespace

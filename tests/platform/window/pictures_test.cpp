@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,8 +14,9 @@
 
 #include "platform/window/pictures.h"
 #include "platform/window/shipped_files.h"
-#include "tests/platform/window/application.h"
-#include "tests/platform/window/captured_log.h"
+#include "tests/support/application.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridwell::win {
 namespace {
@@ -59,9 +59,8 @@ class RefusedPictures : public ::testing::TestWithParam<RefusedPicture> {};
 // blocked the window's thread for good, a huge file stalled it while memory
 // climbed, and a missing picture silently became an empty one.
 TEST_P(RefusedPictures, ComeBackAtOnceAsNoPictureAndAreLogged) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string path = folder.filePath("splash.png").toStdString();
+    const testing_support::TempFolder folder;
+    const std::string path = folder.File("splash.png");
     ASSERT_TRUE(GetParam().make(path));
 
     CapturedLog log(lcShippedFiles().categoryName());
@@ -82,13 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedPictures,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pictures, ARegularPictureLoadsWithItsTextsAndNothingIsLogged) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    const testing_support::TempFolder folder;
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     picture.setText(QStringLiteral("HotspotX"), QStringLiteral("3"));
     picture.setText(QStringLiteral("HotspotY"), QStringLiteral("5"));
-    const QString path = folder.filePath("cursor.png");
+    const QString path = QString::fromStdString(folder.File("cursor.png"));
     ASSERT_TRUE(picture.save(path, "PNG"));
 
     CapturedLog log(lcShippedFiles().categoryName());
@@ -101,9 +99,8 @@ TEST(Pictures, ARegularPictureLoadsWithItsTextsAndNothingIsLogged) {
 }
 
 TEST(Pictures, AFileThatIsNoPictureIsLogged) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath("icon64.png");
+    const testing_support::TempFolder folder;
+    const QString path = QString::fromStdString(folder.File("icon64.png"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");

@@ -17,7 +17,7 @@
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
 #include "platform/window/units.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 
 namespace gridwell::win {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/board/breakdown_panel.h"
 

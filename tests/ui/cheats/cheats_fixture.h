@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 
 namespace gridwell {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/window/form.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     const int32_t game = argc > 2 ? std::atoi(argv[2]) : 2024;
 
     Program program;
-    program.AppFolder = AsAppFolder(shots::ProgramFolder());
+    program.AppFolder = testing_support::ProgramFolder();
     program.EndProgram = [] {};
     frmQuadix window(program);
     if (!LoadMainWindow(window, {game})) {

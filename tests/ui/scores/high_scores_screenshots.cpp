@@ -9,13 +9,12 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/window/events.h"
 #include "storage/high_score_record.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 #include "ui/scores/frm_high_scores.h"
 
 namespace {
@@ -49,19 +48,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const char* bin = std::getenv("GRIDWELL_BIN_DIR");
-    const std::string programFolder = std::string(bin != nullptr ? bin : ".") + "/";
 
     // A program folder of our own, with the banner and a filled table.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "gridwell-highscores-shots";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(programFolder + "highscore.png", folder / "highscore.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::string appFolder = folder.string() + "/";
-    std::ofstream(appFolder + kHighScoreFileName, std::ios::binary | std::ios::trunc)
-        << Row(1, "Margaret", 142) + Row(2, "Enter Name - #48211", 128) + Row(3, "Tom", 117) +
-               Row(4, "Ann Lee", 96);
+    const testing_support::TempFolder folder;
+    folder.CopyIn(testing_support::ProgramFile("highscore.png"), "highscore.png");
+    folder.Write(kHighScoreFileName, Row(1, "Margaret", 142) + Row(2, "Enter Name - #48211", 128) +
+                                         Row(3, "Tom", 117) + Row(4, "Ann Lee", 96));
+    const std::string& appFolder = folder.Path();
 
     QWidget mainWindow;
     mainWindow.setWindowTitle(QStringLiteral("Gridwell - [Game #482]"));
@@ -77,7 +70,6 @@ int main(int argc, char** argv) {
     frmHighScores& entry = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
     const bool shotEntry = Grab(entry).save(out.filePath("highscores_entry.png"));
 
-    std::filesystem::remove_all(folder);
     if (!shotDisplay || !shotEntry) {
         std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
         return 1;

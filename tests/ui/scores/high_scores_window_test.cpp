@@ -12,9 +12,10 @@
 
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
-#include "tests/platform/profile/temp_folder.h"
-#include "tests/platform/window/application.h"
 #include "tests/storage/high_score_bytes.h"
+#include "tests/support/application.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 #include "ui/scores/frm_high_scores.h"
 
 namespace gridwell {
@@ -27,11 +28,6 @@ using testing_support::WriteFile;
 
 constexpr int32_t kGame = 482;
 
-std::string ProgramFolder() {
-    const char* folder = std::getenv("GRIDWELL_BIN_DIR");
-    return std::string(folder ? folder : ".") + "/";
-}
-
 class HighScoresWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -39,8 +35,7 @@ class HighScoresWindowTest : public ::testing::Test {
         main_->setGeometry(200, 150, 641, 474);
         main_->show();
         // The banner lives beside the program, like the table.
-        std::filesystem::copy_file(ProgramFolder() + "highscore.png",
-                                   temp_.Path() + "highscore.png");
+        temp_.CopyIn(testing_support::ProgramFile("highscore.png"), "highscore.png");
     }
     void TearDown() override {
         main_.reset();  // takes any window still open with it

@@ -7,7 +7,7 @@
 
 #include "platform/window/dialogs.h"
 #include "storage/high_score_file.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/scores/frm_high_scores.h"
 

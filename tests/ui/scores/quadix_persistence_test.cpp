@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
-#include <cstdlib>
-#include <memory>
-
 #include "platform/window/events.h"
-#include "tests/platform/profile/temp_folder.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
 #include "ui/program.h"
@@ -29,8 +28,7 @@ constexpr int32_t kGame = 482;
 class QuadixWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* bin = std::getenv("GRIDWELL_BIN_DIR");
-        program_.AppFolder = AsAppFolder(bin != nullptr ? bin : ".");
+        program_.AppFolder = testing_support::ProgramFolder();
         std::string error;
         ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
         program_.Deckpix.ckCardInit();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/platform/shell/fake_opener.h"
+#include "tests/support/program_folder.h"
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/about_box.h"
 #include "ui/services/frm_splash.h"
@@ -124,11 +125,12 @@ TEST_F(ServicesTest, AboutLeavesAHiddenThinkingWindowAlone) {
 }
 
 TEST(Splash, SetsAppFolderShowsThePictureAndHandsOverOnceAfterTwoSeconds) {
+    const std::string programFolder = testing_support::ProgramFolder();
     Program program;
     int handedOver = 0;
     frmSplash splash(
-        program, [&] { ++handedOver; }, BinFolder().substr(0, BinFolder().size() - 1));
-    EXPECT_EQ(program.AppFolder, BinFolder());
+        program, [&] { ++handedOver; }, programFolder.substr(0, programFolder.size() - 1));
+    EXPECT_EQ(program.AppFolder, programFolder);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::Tool)) << "kept out of the task bar";

@@ -5,27 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/window/dialogs.h"
-#include "tests/platform/window/application.h"
+#include "tests/support/application.h"
+#include "tests/support/program_folder.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 
 namespace gridwell {
 
-inline std::string BinFolder() {
-    const char* folder = std::getenv("GRIDWELL_BIN_DIR");
-    return AsAppFolder(folder ? folder : ".");
-}
-
 class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        program_.AppFolder = BinFolder();
+        program_.AppFolder = testing_support::ProgramFolder();
         std::string error;
         ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
         program_.Deckpix.ckCardInit();

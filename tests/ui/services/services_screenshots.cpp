@@ -7,13 +7,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "platform/window/form.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/temp_folder.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/services/about_box.h"
@@ -26,12 +28,12 @@ int main(int argc, char** argv) {
     using shots::SaveWindow;
     using shots::Settle;
     // The preferences of this run stay out of the user's own.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const testing_support::TempFolder config;
+    const testing_support::ScopedEnvironment configHome("XDG_CONFIG_HOME", config.Path());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
-    const std::string programFolder = shots::ProgramFolder();
+    const std::string programFolder = testing_support::ProgramFolder();
 
     Program program;
     program.EndProgram = [] {};

@@ -1,7 +1,6 @@
 // The sound effects through a recording player, the Sounds command, and the
 // help viewer at its three topics.
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -11,7 +10,9 @@
 
 #include "platform/window/events.h"
 #include "platform/window/shipped_files.h"
-#include "tests/platform/window/captured_log.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/help_viewer.h"
 #include "ui/services/sound_effects.h"
@@ -71,7 +72,7 @@ TEST_F(SoundsTest, TheSoundsCommandOnlyTurnsTheCheckMarkOver) {
 // The offscreen test machine has no audio device: the game's own files must
 // still play without a beep or a failure, and only a missing file beeps.
 TEST(RealSoundPlayer, PlaysWithoutAnAudioDeviceAndBeepsForAMissingFile) {
-    const std::string folder = BinFolder();
+    const std::string folder = testing_support::ProgramFolder();
     int beeps = 0;
     std::unique_ptr<SoundPlayer> player = MakeSoundPlayer(folder, [&] { ++beeps; });
     player->Play(folder + kPutCardWave);
@@ -163,8 +164,8 @@ TEST_F(ServicesTest, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp
 }
 
 TEST_F(ServicesTest, AMissingHelpFileIsReportedInTheViewer) {
-    QTemporaryDir empty;
-    program_.HelpFilePath = (empty.path() + "/quadix.hlp").toStdString();
+    testing_support::TempFolder empty;
+    program_.HelpFilePath = empty.File("quadix.hlp");
     Window().OnHelpContents();
     ASSERT_NE(program_.Help, nullptr);
     EXPECT_TRUE(program_.Help->isVisible());
@@ -206,9 +207,8 @@ class RefusedHelpFiles : public ServicesTest,
 // Regression: a pipe as the help file blocked the window's thread for good,
 // and a huge one froze the window while memory climbed; neither was logged.
 TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    program_.HelpFilePath = folder.filePath("quadix.hlp").toStdString();
+    testing_support::TempFolder folder;
+    program_.HelpFilePath = folder.File("quadix.hlp");
     ASSERT_TRUE(GetParam().make(program_.HelpFilePath));
 
     CapturedLog log(win::lcShippedFiles().categoryName());

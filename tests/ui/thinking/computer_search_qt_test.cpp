@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/strength.h"
-#include "tests/engine/engine_test_support.h"
+#include "tests/support/engine_test_support.h"
 
 namespace gridwell {
 namespace {

@@ -2,9 +2,6 @@
 // the search and its own close box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <memory>
 
 #include "game/deal.h"
@@ -12,6 +9,8 @@
 #include "platform/gdi/surface.h"
 #include "platform/window/events.h"
 #include "platform/window/menu.h"
+#include "tests/support/application.h"
+#include "tests/support/program_folder.h"
 #include "ui/thinking/computer_search_qt.h"
 #include "ui/thinking/computer_thinking.h"
 
@@ -35,17 +34,9 @@ class FixedSource final : public ThinkingSource {
 
 class ThinkingWindowTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            app_ = new QApplication(argc_, argv_);
-        }
-    }
-
     void SetUp() override {
-        const char* folder = std::getenv("GRIDWELL_BIN_DIR");
         std::string error;
-        ASSERT_TRUE(source_.deckpix.Load(std::string(folder ? folder : ".") + "/", &error))
-            << error;
+        ASSERT_TRUE(source_.deckpix.Load(testing_support::ProgramFolder(), &error)) << error;
         source_.deckpix.ckCardInit();
         Random random;
         source_.deck = DeckFromGameNumber(482, random);
@@ -88,11 +79,6 @@ class ThinkingWindowTest : public ::testing::Test {
     static QImage Cell(const frmShowComputerThinking& window, int column, int row) {
         return gdi::SurfaceImage(window.hDC()).copy(column * 50, row * 66, 50, 66);
     }
-
-    static inline int argc_ = 1;
-    static inline char name_[] = "thinking_tests";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline QApplication* app_ = nullptr;
 
     FixedSource source_;
     std::unique_ptr<ComputerThinking> thinking_;
