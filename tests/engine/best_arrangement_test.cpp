@@ -14,7 +14,7 @@
 
 #include "scoring/hand_count.h"
 #include "scoring/hand_scorer.h"
-#include "tests/engine/engine_test_support.h"
+#include "tests/support/engine_test_support.h"
 
 namespace gridwell {
 namespace {
