@@ -5,10 +5,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <functional>
 #include <string>
 
@@ -16,6 +12,7 @@
 #include "platform/window/shipped_files.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace gridwell::win {
@@ -24,19 +21,10 @@ namespace {
 // Puts something at `path` in place of a picture; false when it could not.
 using Maker = std::function<bool(const std::string& path)>;
 
-bool MakeFifo(const std::string& path) {
-    return ::mkfifo(path.c_str(), 0600) == 0;
-}
-
 // A sparse file one byte over the limit: cheap to make, and all it costs a
 // reader that stops at the limit is the limit.
 bool MakeOversized(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool made = fd >= 0 && ::ftruncate(fd, kMaxPictureBytes + 1) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return made;
+    return testing_support::MakeSparseFile(path, kMaxPictureBytes + 1);
 }
 
 bool MakeNothing(const std::string&) {
@@ -75,7 +63,8 @@ TEST_P(RefusedPictures, ComeBackAtOnceAsNoPictureAndAreLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedPictures,
-                         ::testing::Values(RefusedPicture{"Fifo", MakeFifo, "not a regular file"},
+                         ::testing::Values(RefusedPicture{"Fifo", testing_support::MakeFifo,
+                                                          "not a regular file"},
                                            RefusedPicture{"Oversized", MakeOversized, "too large"},
                                            RefusedPicture{"Missing", MakeNothing, "missing"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -4,13 +4,10 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/window/events.h"
 #include "platform/window/shipped_files.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/services/services_fixture.h"
@@ -182,19 +179,10 @@ void PrintTo(const RefusedHelpFile& c, std::ostream* os) {
     *os << c.name;
 }
 
-bool MakeFifo(const std::string& path) {
-    return ::mkfifo(path.c_str(), 0600) == 0;
-}
-
 // Sparse, one byte over the limit: cheap, and a reader that stops at the
 // limit reads no more than that.
 bool MakeOversized(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool made = fd >= 0 && ::ftruncate(fd, kMaxHelpFileBytes + 1) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return made;
+    return testing_support::MakeSparseFile(path, kMaxHelpFileBytes + 1);
 }
 
 bool MakeNothing(const std::string&) {
@@ -224,7 +212,8 @@ TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedHelpFiles,
-                         ::testing::Values(RefusedHelpFile{"Fifo", MakeFifo, "not a regular file"},
+                         ::testing::Values(RefusedHelpFile{"Fifo", testing_support::MakeFifo,
+                                                           "not a regular file"},
                                            RefusedHelpFile{"Oversized", MakeOversized, "too large"},
                                            RefusedHelpFile{"Missing", MakeNothing, "missing"}),
                          [](const auto& info) { return std::string(info.param.name); });
