@@ -3,7 +3,12 @@
 #   make test   build with AddressSanitizer and UBSan, run every test
 #   make bench  build optimised, run the benchmarks
 #   make clean  remove every build
-#   make install  build and install under PREFIX (/usr/local; DESTDIR is honoured)
+#   make install    build optimised and install, stripped, under PREFIX
+#                   (/usr/local; DESTDIR is honoured)
+#   make uninstall  remove what the last make install wrote
+#   make package    build the Debian package gridwell_<version>_<arch>.deb
+# Each target installs only the packages its purpose needs
+# (tools/install-deps.sh play, test, bench or fuzz).
 
 BUILD      := build
 TEST_BUILD := build/asan
@@ -12,44 +17,65 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps build run test test-model check-format check-commits bench clean format cards \
-        fuzz install
+.PHONY: all deps-play deps-test deps-bench deps-fuzz build run test test-model check-format \
+        check-commits bench clean format cards fuzz install uninstall package screenshots
 
 all: build
 
-deps:
-	@./tools/install-deps.sh
+deps-play deps-test deps-bench deps-fuzz:
+	@./tools/install-deps.sh $(@:deps-%=%)
 
-build: deps
-	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
+# The build a player gets: optimised, no tests.
+build: deps-play
+	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
 	./$(BUILD)/bin/quadix
 
+# Stripped; the build folder keeps install_manifest.txt and the folders the
+# install made, which is all that make uninstall removes.
 PREFIX ?= /usr/local
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@./tools/prefix-install.sh install $(BUILD) $(PREFIX)
 
-test: deps check-format check-commits test-model
+uninstall:
+	@./tools/prefix-install.sh uninstall $(BUILD)
+
+# The Debian package, by CPack from the same build; dpkg-shlibdeps works out
+# its dependencies from the binaries.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@ls $(BUILD)/gridwell_*.deb
+
+test: deps-test check-format check-commits test-model
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The AppStream screenshots and the README's picture, taken by the window
+# picture tool of the test build.
+screenshots: deps-test
+	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
+	    -DGRIDWELL_TESTS=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS) --target appstream_screenshots -- --no-print-directory
+	@mkdir -p docs && cp $(TEST_BUILD)/screenshots/finished.png docs/finished-game.png
+	@ls $(TEST_BUILD)/screenshots/*.png docs/finished-game.png
 
 # The model and the Qt-free services built with Qt out of reach, and their
 # tests: a Qt include in the model fails here. Unoptimised and without
 # sanitizers so that it stays quick; the exhaustive checks, which take most
 # of the time, run once, in the sanitizer build.
 MODEL_EXHAUSTIVE := Census\.|EveryHandAndStarter|ForEveryGameNumber|AfterAStopNothingChanges
-test-model: deps
+test-model: deps-test
 	@$(CMAKE_GEN) -B $(MODEL_BUILD) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None \
 	    -DGRIDWELL_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(MODEL_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(MODEL_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(MODEL_EXHAUSTIVE)'
 
 # Every tracked source as .clang-format has it; `make format` mends.
-check-format: deps
+check-format: deps-test
 	@if git rev-parse --git-dir >/dev/null 2>&1; then \
 	    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror \
 	    || { echo "Run 'make format' to apply .clang-format." >&2; exit 1; }; \
@@ -66,22 +92,22 @@ check-commits:
 	    fi; \
 	fi
 
-bench: deps
+bench: deps-bench
 	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
 	    -DGRIDWELL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) -- --no-print-directory
 	@for b in $(BENCH_BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 # The card artwork as the game ships it: every face and back on one sheet.
-cards: deps
-	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_TESTS=OFF >/dev/null
+cards: deps-play
+	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target card_art
 	@echo "$(BUILD)/cards/contact-sheet.png"
 
 # Coverage-guided fuzzing of the preferences and high-score files with libFuzzer
 # (a clang build of its own); FUZZ_SECONDS=n sets the length, 120 by default.
 # `make test` runs a short fixed replay of the same target instead.
-fuzz: deps
+fuzz: deps-fuzz
 	@$(CMAKE_GEN) -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DGRIDWELL_SANITIZE=ON -DGRIDWELL_TESTS=OFF -DGRIDWELL_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target storage_fuzz
@@ -89,7 +115,7 @@ fuzz: deps
 	./build/fuzz/fuzz/storage_fuzz -max_total_time=$${FUZZ_SECONDS:-120} \
 	    -dict=storage/fuzz/storage.dict build/fuzz/corpus storage/fuzz/corpus
 
-format:
+format: deps-test
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:

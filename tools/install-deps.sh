@@ -1,18 +1,51 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Gridwell need.
+# Installs the Debian packages that one purpose needs, and no more:
+#   install-deps.sh play    build and play: make run, make install, make package
+#   install-deps.sh test    play's list and what the tests, validators and checks use
+#   install-deps.sh bench   play's list and the benchmark library
+#   install-deps.sh fuzz    play's list and clang with its libFuzzer runtime
+# A second argument --print prints the purpose's list, one name a line,
+# and installs nothing.
 # Does nothing (and asks nothing of the network) when they are all present, so
-# every `make run` and `make test` can call it first.
+# every make target can call it first.
 set -eu
 
-PACKAGES="
-  build-essential cmake pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang clang-format libclang-rt-14-dev
-  xvfb xauth
+# The compiler, CMake, Qt and the fonts the game's drawing layer maps its
+# typefaces to; dpkg-dev (in build-essential) and file work out the package's
+# dependencies for make package.
+PLAY="
+  build-essential cmake pkg-config file
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   fonts-liberation fonts-dejavu-core
-  desktop-file-utils appstream
 "
+# GoogleTest; git and clang-format for the commit and formatting checks; an X
+# server, the accessibility bus and a pointer driver for the window tests;
+# the desktop, AppStream and package validators.
+TEST_ONLY="
+  libgtest-dev libgmock-dev googletest
+  git clang-format
+  xvfb xauth at-spi2-core dbus python3-pyatspi xdotool
+  desktop-file-utils appstream lintian
+"
+BENCH_ONLY="libbenchmark-dev"
+FUZZ_ONLY="clang libclang-rt-14-dev"
+
+purpose=${1:-play}
+case "$purpose" in
+    play) PACKAGES=$PLAY ;;
+    test) PACKAGES="$PLAY $TEST_ONLY" ;;
+    bench) PACKAGES="$PLAY $BENCH_ONLY" ;;
+    fuzz) PACKAGES="$PLAY $FUZZ_ONLY" ;;
+    *)
+        echo "usage: $0 play|test|bench|fuzz" >&2
+        exit 2
+        ;;
+esac
+if [ "${2:-}" = "--print" ]; then
+    # shellcheck disable=SC2086
+    printf '%s\n' $PACKAGES
+    exit 0
+fi
 
 missing=""
 for pkg in $PACKAGES; do
@@ -25,7 +58,7 @@ done
 
 [ -z "$missing" ] && exit 0
 
-echo "Installing:$missing"
+echo "Installing ($purpose):$missing"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then
