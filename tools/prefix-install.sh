@@ -47,7 +47,8 @@ case "$action" in
             echo "Nothing to uninstall: $manifest is missing (no make install from $build)."
             exit 0
         fi
-        while IFS= read -r file; do
+        # CMake ends the manifest without a newline: the last name counts too.
+        while IFS= read -r file || [ -n "$file" ]; do
             if [ -f "$file" ] || [ -L "$file" ]; then
                 rm -f "$file"
                 echo "-- Removed: $file"
