@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 namespace gridwell {
 
@@ -37,8 +38,16 @@ QImage MakeCursor();
 // "splash.png", 300 x 240: the game's name over a fan of cards.
 QImage MakeSplash();
 
-// "icon64.png" and "icon256.png": the program icon at a square size.
+// The icon sizes the desktop's icon theme asks for; the build's install
+// rules list the same sizes (GRIDWELL_ICON_SIZES).
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// "icon<size>.png": the program icon at a square size, one of kIconSizes.
 QImage MakeIcon(int size);
+
+// "icon.svg": the same drawing as a scalable picture; false when the file
+// cannot be written.
+bool WriteIconSvg(const QString& path);
 
 // "highscore.png", 279 x 90: the banner of the High Scores window, on white.
 QImage MakeHighScoreBanner();

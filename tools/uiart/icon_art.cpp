@@ -1,6 +1,8 @@
-// The program icon: four cards laid out as a little grid on the felt.
+// The program icon: four cards laid out as a little grid on the felt. One
+// drawing makes every size and the scalable picture.
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include "tools/uiart/art.h"
 #include "tools/uiart/sketch_card.h"
@@ -8,12 +10,10 @@
 
 namespace gridwell {
 
-QImage MakeIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+namespace {
+
+void PaintIcon(QPainter& painter, double s) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
 
     // The felt tile.
     const QRectF tile(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
@@ -46,7 +46,33 @@ QImage MakeIcon(int size) {
                          pip * 1.05);
         painter.fillPath(SuitPath(kSuits[i], box), SuitInk(kSuits[i]));
     }
+}
+
+}  // namespace
+
+QImage MakeIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintIcon(painter, size);
     return image;
+}
+
+bool WriteIconSvg(const QString& path) {
+    // Drawn at the largest size, so that the pen widths the drawing rounds
+    // up to one pixel for the small sizes stay in proportion.
+    constexpr int kSize = 256;
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    svg.setTitle(QStringLiteral("Gridwell"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    PaintIcon(painter, kSize);
+    return painter.end();
 }
 
 }  // namespace gridwell

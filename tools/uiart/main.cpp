@@ -1,8 +1,8 @@
 // Draws the pictures of the game's windows. Run by the build:
 //   gridwell_uiart <program folder> [--sheet <png file>]
 // writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,
-// pin.png, cursor.png, splash.png, icon48.png, icon64.png, icon128.png,
-// icon256.png and highscore.png
+// pin.png, cursor.png, splash.png, the icon at every size the desktop asks
+// for (icon16.png to icon256.png) and as icon.svg, and highscore.png
 // into the folder; --sheet also writes one overview picture of them all.
 //
 // cursor.png's hotspot is (10, 1), the tip of the pointing finger; the PNG
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     cursor.setText(QStringLiteral("HotspotX"), QString::number(kCursorHotspot.x()));
     cursor.setText(QStringLiteral("HotspotY"), QString::number(kCursorHotspot.y()));
 
-    const std::vector<NamedPicture> pictures = {
+    std::vector<NamedPicture> pictures = {
         {QStringLiteral("background.png"), MakeBackground()},
         {QStringLiteral("emptyplace.png"), MakeEmptyPlace()},
         {QStringLiteral("rowbox.png"), MakeScoreBox(30, 97)},
@@ -44,18 +44,21 @@ int main(int argc, char** argv) {
         {QStringLiteral("pin.png"), MakePin()},
         {QStringLiteral("cursor.png"), cursor},
         {QStringLiteral("splash.png"), MakeSplash()},
-        {QStringLiteral("icon48.png"), MakeIcon(48)},
-        {QStringLiteral("icon64.png"), MakeIcon(64)},
-        {QStringLiteral("icon128.png"), MakeIcon(128)},
-        {QStringLiteral("icon256.png"), MakeIcon(256)},
         {QStringLiteral("highscore.png"), MakeHighScoreBanner()},
     };
+    for (const int size : kIconSizes) {
+        pictures.push_back({QStringLiteral("icon%1.png").arg(size), MakeIcon(size)});
+    }
     for (const NamedPicture& picture : pictures) {
         const QString path = folder.filePath(picture.fileName);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    if (const QString svg = folder.filePath(QStringLiteral("icon.svg")); !WriteIconSvg(svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+        return 1;
     }
     if (args.size() == 4 && !MakeContactSheet(pictures).save(args[3], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[3]));
