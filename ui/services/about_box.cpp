@@ -12,8 +12,9 @@
 #define GRIDWELL_VERSION_MINOR 0
 #define GRIDWELL_VERSION_PATCH 0
 #endif
+// No address: the box shows no link.
 #ifndef GRIDWELL_HOMEPAGE_URL
-#define GRIDWELL_HOMEPAGE_URL "https://gridwell.example.org/"
+#define GRIDWELL_HOMEPAGE_URL ""
 #endif
 
 namespace gridwell {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kProduct = "Gridwell";
 constexpr const char* kRightsNotice = "Copyright \u00a9 the Gridwell developers";
+constexpr const char* kLicenceNotice = "Licence: GNU GPL version 3 or later";
 constexpr uint32_t kLinkPurple = win::RgbColour(128, 0, 128);
 
 win::FormDesign AboutDesign() {
@@ -51,6 +53,10 @@ std::string VersionText(int major, int minor, int revision) {
     return std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
 }
 
+std::string HomepageAddress() {
+    return GRIDWELL_HOMEPAGE_URL;
+}
+
 bool IsWebAddress(std::string_view address) {
     const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
                    QUrl::StrictMode);
@@ -60,6 +66,9 @@ bool IsWebAddress(std::string_view address) {
 }
 
 AboutBox::AboutBox(const std::string& appFolder, win::Form* owner)
+    : AboutBox(appFolder, owner, HomepageAddress()) {}
+
+AboutBox::AboutBox(const std::string& appFolder, win::Form* owner, const std::string& homepage)
     : win::Form(AboutDesign(), owner), appFolder_(appFolder) {
     win::Canvas& client = Client();
     client.SetFont(win::DesignFont("MS Sans Serif", 8.25, true));
@@ -76,9 +85,14 @@ AboutBox::AboutBox(const std::string& appFolder, win::Form* owner)
         .SetCaption(
             std::string(kProduct) + " Version " +
             VersionText(GRIDWELL_VERSION_MAJOR, GRIDWELL_VERSION_MINOR, GRIDWELL_VERSION_PATCH));
-    MakeLabel(client, lblRights, "lblRights", QRect(95, 48, 321, 17)).SetCaption(kRightsNotice);
-    win::Label& link = MakeLabel(client, lblURL, "lblURL", QRect(95, 72, 323, 19));
-    link.SetCaption(GRIDWELL_HOMEPAGE_URL);
+    MakeLabel(client, lblRights, "lblRights", QRect(95, 44, 321, 17)).SetCaption(kRightsNotice);
+    MakeLabel(client, lblLicence, "lblLicence", QRect(95, 62, 321, 17)).SetCaption(kLicenceNotice);
+    win::Label& link = MakeLabel(client, lblURL, "lblURL", QRect(95, 88, 323, 19));
+    link.SetCaption(homepage);
+    // A build without a web address has nothing to link to.
+    if (homepage.empty()) {
+        link.hide();
+    }
     link.SetForeColor(kLinkPurple);
     if (owner != nullptr) {
         link.SetMouseIcon(owner->MouseIcon());

@@ -1,5 +1,6 @@
 // AboutBox: the modal box of Help > About Gridwell, with the program's
-// version, the rights notice and a link to the game's web address.
+// version, the rights and licence notices and a link to the game's web
+// address when the build has one.
 #pragma once
 
 #include <QWidget>
@@ -17,18 +18,26 @@ namespace gridwell {
 // together: 2.4.7 reads "2.47", 1.0.5 reads "1.05".
 std::string VersionText(int major, int minor, int revision);
 
+// The game's web address as the build sets it (GRIDWELL_HOMEPAGE_URL), or
+// empty when the build has none.
+std::string HomepageAddress();
+
 // True for an http or https address, the only kind the link opens.
 bool IsWebAddress(std::string_view address);
 
 class AboutBox final : public win::Form {
   public:
     // Made with its controls as designed and its texts set, centred on
-    // `owner` (whose custom cursor the link shows).
+    // `owner` (whose custom cursor the link shows), linking to
+    // HomepageAddress().
     AboutBox(const std::string& appFolder, win::Form* owner);
+    // The same with `homepage` as the link; an empty one hides the link.
+    AboutBox(const std::string& appFolder, win::Form* owner, const std::string& homepage);
 
     win::Image* imgIcon = nullptr;
     win::Label* lblAppVer = nullptr;
     win::Label* lblRights = nullptr;
+    win::Label* lblLicence = nullptr;
     win::Label* lblURL = nullptr;
     win::CommandButton* cmdOK = nullptr;
 
