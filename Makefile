@@ -7,6 +7,7 @@
 #                   (/usr/local; DESTDIR is honoured)
 #   make uninstall  remove what the last make install wrote
 #   make package    build the Debian package gridwell_<version>_<arch>.deb
+#   make screenshots  the AppStream screenshots and the README's picture
 # Each target installs only the packages its purpose needs
 # (tools/install-deps.sh play, test, bench or fuzz).
 
