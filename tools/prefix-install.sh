@@ -3,7 +3,8 @@
 #   prefix-install.sh install BUILD PREFIX   (DESTDIR is honoured)
 #   prefix-install.sh uninstall BUILD
 # install writes the program stripped; CMake lists every file it wrote in
-# BUILD/install_manifest.txt, and this script lists in
+# BUILD/install_manifest.txt (with DESTDIR put in front here), and this
+# script lists in
 # BUILD/install_folders.txt the folders that did not exist before. uninstall
 # removes those files, then those folders when they are empty, and nothing
 # else: a high-score table a run left in the program folder, and the player's
@@ -39,6 +40,12 @@ case "$action" in
                 [ -d "${DESTDIR:-}$folder" ] || printf '%s\n' "${DESTDIR:-}$folder"
             done >"$folders.new"
         cmake --install "$build" --prefix "$prefix" --strip
+        # CMake's manifest names the files without DESTDIR; the uninstall
+        # must remove the ones written, not those of the same name under /.
+        if [ -n "${DESTDIR:-}" ]; then
+            sed "s|^|$DESTDIR|" "$manifest" >"$manifest.new"
+            mv "$manifest.new" "$manifest"
+        fi
         mv "$folders.new" "$folders"
         ;;
     uninstall)

@@ -58,4 +58,16 @@ if [ -e "$work/fresh" ]; then
     (cd "$work/fresh" && find .)
     fail=1
 fi
+# Regression: with DESTDIR the uninstall looked for the files under / (CMake's
+# manifest leaves DESTDIR out) and left the staged ones.
+stage=$work/stage
+mkdir "$stage"
+DESTDIR=$stage sh "$tool" install "$build" /usr/local/gridwell-test >/dev/null
+[ -x "$stage/usr/local/gridwell-test/lib/gridwell/quadix" ] || { echo "DESTDIR ignored"; fail=1; }
+sh "$tool" uninstall "$build" >/dev/null
+if [ -n "$(ls -A "$stage")" ]; then
+    echo "left behind under DESTDIR:"
+    (cd "$stage" && find .)
+    fail=1
+fi
 exit $fail
