@@ -116,8 +116,8 @@ TEST_P(LeavingMidGame, TheNextStartDealsItAndPlacesItsCardsAgain) {
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
         GetParam().leave(first->Window());
+        ASSERT_TRUE(Kept()) << "kept as the program leaves, not later";
     }
-    ASSERT_TRUE(Kept());
     auto second = Start();
     EXPECT_EQ(second->Window().Caption(), TitleFor(game));
     EXPECT_EQ(second->State().GameNumber, game);
@@ -142,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
     Record, LeavingMidGame,
     ::testing::Values(LeaveCase{"CloseBox", [](frmQuadix& w) { w.close(); }},
                       LeaveCase{"Exit", [](frmQuadix& w) { w.mnuExit->Action().trigger(); }},
-                      LeaveCase{"SessionEnd", [](frmQuadix& w) { w.SavePlayerData(); }}),
+                      LeaveCase{"SessionEnd",
+                                [](frmQuadix&) {
+                                    // The last thing the application says.
+                                    QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                                              "aboutToQuit", Qt::DirectConnection);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NothingCase {
