@@ -72,6 +72,7 @@ void frmQuadix::OnUnloadWindow() {
         return;
     }
     WindowUnloading = true;
+    SavePlayerData();
     program_.Deckpix.ckCardTerm();
     // The search's workers call into "Tallyx.dll": every one of them must have
     // ended before the library goes.

@@ -1,5 +1,8 @@
 #include "ui/frm_quadix.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
+
 #include <cmath>
 
 #include "game/cards.h"
@@ -44,7 +47,20 @@ frmQuadix::frmQuadix(Program& program) : win::Form(QuadixDesign()), program_(pro
     DesignMenus();
     RouteControlEvents();
     RouteMenuCommands();
-    program_.BestPossible.Ready = [this] { CaptionBestResult(); };
+    program_.BestPossible.Ready = [this] {
+        CaptionBestResult();
+        NoteBestPossible();
+    };
+    // The session may end without the window being closed.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { SavePlayerData(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (!WindowUnloading) {
+                SavePlayerData();
+            }
+        });
+    }
 }
 
 // The program outlives its windows: no answer may reach this one once gone.
@@ -178,6 +194,9 @@ void frmQuadix::DesignMenus() {
     }
     mnuGameHyphen1 = &menus.AddItem(*mnuGame, "mnuGameHyphen1", "-");
     mnuExit = &menus.AddItem(*mnuGame, "mnuExit", "E&xit", K(Qt::CTRL | Qt::Key_Q));
+    // After Exit, so that every item of the design keeps its place.
+    mnuStatistics =
+        &menus.AddItem(*mnuGame, "mnuStatistics", "S&tatistics...", K(Qt::CTRL | Qt::Key_T));
 
     mnuOptions = &menus.AddMenu("mnuOptions", "&Options");
     mnuUndo = &menus.AddItem(*mnuOptions, "mnuUndo", "&Undo Last Move", K(Qt::CTRL | Qt::Key_Z));
@@ -298,6 +317,7 @@ void frmQuadix::RouteMenuCommands() {
         item->OnClick = [this](int index) { OnGameHistory(index); };
     }
     mnuExit->OnClick = [this](int) { OnExit(); };
+    mnuStatistics->OnClick = [this](int) { OnStatistics(); };
     mnuUndo->OnClick = [this](int) { UndoLastMove(); };
     frmOptionsMoveList->OnClick = [this](int) { OnMoveList(); };
     for (win::MenuItem* item : mnuComputerStrength) {

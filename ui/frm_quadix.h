@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
 #include "scoring/hand_scorer.h"
+#include "storage/statistics_file.h"
 #include "ui/program.h"
 
 namespace gridwell {
+
+class frmStatistics;
 
 // The client area: the designed layout plus a margin below the column boxes.
 inline constexpr int kQuadixClientWidth = 635;
@@ -72,6 +76,7 @@ class frmQuadix final : public win::Form {
     std::array<win::MenuItem*, 5> mnuGameHistory{};
     win::MenuItem* mnuGameHyphen1 = nullptr;
     win::MenuItem* mnuExit = nullptr;
+    win::MenuItem* mnuStatistics = nullptr;
     win::MenuItem* mnuOptions = nullptr;
     win::MenuItem* mnuUndo = nullptr;
     win::MenuItem* frmOptionsMoveList = nullptr;
@@ -137,12 +142,28 @@ class frmQuadix final : public win::Form {
     void ReportUnreadableHighScores(const std::string& reason);
     void CloseHelpViewer();
 
+    // The player's own record, in the data folder. Start-up of the program
+    // (not of a chosen test game) hands over that folder: the game left
+    // unfinished there is dealt again and its cards placed as clicks place
+    // them; without one, the game just dealt counts as started.
+    void StartWithPlayerData(const std::string& folder);
+    // Leaving, or the session ending: a game with one placement or more and
+    // not finished is kept for the next start, otherwise whatever was kept
+    // goes; starts not yet counted are written. Safe to call more than once.
+    void SavePlayerData();
+    // Forgets the kept game, as the start of another game does.
+    void DiscardKeptGame();
+    StatisticsFile& Statistics() { return statistics_; }
+    // The open Statistics window, if any.
+    frmStatistics* StatisticsWindow() const { return statisticsWindow_; }
+
     // Menu commands.
     void OnNewGame();
     void OnSelectGame();
     void OnReplay();
     void OnGameHistory(int index);
     void OnExit();
+    void OnStatistics();
     void OnMoveList();
     void OnComputerStrength(int index);
     void OnShowComputerThinking();
@@ -233,8 +254,30 @@ class frmQuadix final : public win::Form {
     void UndoOnRightButton(const win::MouseArgs& args);
     std::string ProgramFile(const char* name) const { return program_.AppFolder + name; }
 
+    bool ResumeKeptGame();
+    // Counts the game just ended once, with the computer's total as it
+    // stands at the sixteenth card.
+    void CountFinishedGame(int total);
+    void NoteBestPossible();
+    // Applies `change` to the statistics, writes them, tells the player once
+    // of a file that could not be read or written (on standard error only
+    // while `quietly`) and refreshes an open Statistics window.
+    void ChangeStatistics(const std::function<void(GameStatistics&)>& change, bool quietly = false);
+
     Program& program_;
     bool unreadableHighScoresReported_ = false;
+    std::string playerDataFolder_;  // empty: nothing kept on disk
+    StatisticsFile statistics_{""};
+    // Games started before the statistics were first needed (start-up reads
+    // nothing it need not).
+    int uncountedStarts_ = 0;
+    bool finishedGameCounted_ = false;
+    // The kept game's file belongs to a newer version or is in the way.
+    bool keptGameLocked_ = false;
+    // Placing the kept game's cards again: no sounds.
+    bool resuming_ = false;
+    // Made on first use; a child of this window, which deletes it.
+    frmStatistics* statisticsWindow_ = nullptr;
     // The arrangement the third result button lays out, kept with its caption.
     Solution bestSolution_{};
 };

@@ -31,7 +31,7 @@ void frmQuadix::PlaceNextCard(GridPosition position) {
         return;
     }
     cmdDefault->SetFocus();
-    if (mnuSounds->Checked()) {
+    if (mnuSounds->Checked() && !resuming_) {
         PlaySoundEffect(program_, WaveFile::PutCard);
     }
     // Hiding the button uncovers the square; the repaint that follows draws
@@ -104,6 +104,7 @@ void frmQuadix::FinishGame() {
         PaintBoard(*this);
     }
     StopSearch();
+    CountFinishedGame(total);
     for (int k = 1; k <= kMoves; ++k) {
         state.PlayerSolution[k] = state.MoveLog[k].Position;
     }
@@ -147,6 +148,9 @@ void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {
     }
     HeelsNoteShown = false;
     state.ResetGame(kind != GameKind::Replay);
+    DiscardKeptGame();
+    ++uncountedStarts_;
+    finishedGameCounted_ = false;
 
     for (int i = 0; i < kHands; ++i) {
         pctRow(i).SetVisible(false);

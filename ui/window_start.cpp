@@ -9,6 +9,7 @@
 
 #include "engine/tallyx_library.h"
 #include "platform/dynlib/dynamic_library.h"
+#include "platform/profile/user_folders.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "ui/board/board_names.h"
@@ -91,6 +92,9 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     window.FocusSquare(FirstOpenSquare(window.OpenSquaresNow()));
     window.DrawCardInHand();
     window.SetDefaultButton(window.cmdDefault);
+    if (options.GameNumber == 0) {
+        window.StartWithPlayerData(UserDataFolder());
+    }
     window.UpdateTitle();
     window.AddGameToHistory();
     win::LetWaitingEventsRun();

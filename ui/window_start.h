@@ -13,6 +13,8 @@ inline constexpr const char* kStartUpFailureTitle = "Gridwell - Form_Load";
 
 struct StartUpOptions {
     // 0 deals a random game, as the program does; otherwise this game (tests).
+    // Only the former keeps the statistics and an unfinished game in the
+    // player's data folder, and resumes the game kept there.
     int32_t GameNumber = 0;
 };
 

@@ -4,7 +4,9 @@
 //   0  the preferences file: read, written back, read again;
 //   1  a profile edit: "section\x01key\x01value\x01" then the file's text;
 //   2  the end of a game: total (2 bytes), game number (4), name length (1),
-//      the typed name, then the high-score file's bytes.
+//      the typed name, then the high-score file's bytes;
+//   3  the body of the statistics file (after its version line);
+//   4  the body of the unfinished game's file (after its version line).
 // Besides the sanitizers' own checks, every path checks what must hold for
 // any input; a broken rule aborts with a message.
 //
@@ -20,9 +22,11 @@
 
 #include "game/game_number.h"
 #include "platform/profile/profile_document.h"
+#include "storage/game_statistics.h"
 #include "storage/high_scores.h"
 #include "storage/player_name.h"
 #include "storage/preferences.h"
+#include "storage/saved_game.h"
 #include "storage/windows1252.h"
 
 namespace gridwell {
@@ -192,6 +196,43 @@ void FuzzHighScores(std::string_view input) {
     Require(static_cast<bool>(HighScoresClear(store)) && store.Bytes().empty(), "Clear empties");
 }
 
+// What the text after a version line must hold to be written again: the
+// same figures read back, and a counted game keeps them in range.
+void FuzzStatistics(std::string_view body) {
+    GameStatistics read;
+    if (!ParseStatistics(body, read).empty()) {
+        Require(read == GameStatistics{}, "a refused file leaves the figures alone");
+        return;
+    }
+    Require(read.Recent.size() <= kChartedGames, "at most fifty games are charted");
+    const std::string text = StatisticsText(read);
+    const std::string header = KeptFileHeader(kStatisticsKind, kStatisticsVersion);
+    Require(text.rfind(header, 0) == 0, "the version line comes first");
+    GameStatistics again;
+    Require(ParseStatistics(std::string_view(text).substr(header.size()), again).empty() &&
+                again == read,
+            "statistics read back as written");
+    CountFinished(again, {kHighestTotal, 0, kStrengthLevels - 1, -1});
+    Require(again.Recent.size() <= kChartedGames, "a counted game keeps fifty at most");
+    Require(AverageTotal(again) >= 0 && AverageTotal(again) <= kHighestTotal,
+            "the average is a total");
+}
+
+void FuzzSavedGame(std::string_view body) {
+    SavedGame read;
+    if (!ParseSavedGame(body, read).empty()) {
+        Require(read == SavedGame{}, "a refused file leaves the game alone");
+        return;
+    }
+    Require(IsResumable(read), "only a game that replays is taken");
+    const std::string text = SavedGameText(read);
+    const std::string header = KeptFileHeader(kSavedGameKind, kSavedGameVersion);
+    SavedGame again;
+    Require(ParseSavedGame(std::string_view(text).substr(header.size()), again).empty() &&
+                again == read,
+            "an unfinished game reads back as written");
+}
+
 }  // namespace
 }  // namespace gridwell
 
@@ -200,15 +241,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
         case 0:
             gridwell::FuzzPreferences(input);
             break;
         case 1:
             gridwell::FuzzProfileEdit(input);
             break;
-        default:
+        case 2:
             gridwell::FuzzHighScores(input);
+            break;
+        case 3:
+            gridwell::FuzzStatistics(input);
+            break;
+        default:
+            gridwell::FuzzSavedGame(input);
             break;
     }
     return 0;

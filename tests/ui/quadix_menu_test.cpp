@@ -44,6 +44,7 @@ const MenuRow kMenus[] = {
     {"mnuGame", "mnuGameHistory", 4, "", "", false, false},
     {"mnuGame", "mnuGameHyphen1", -1, "-", "", false, true},
     {"mnuGame", "mnuExit", -1, "E&xit", "Ctrl+Q", false, true},
+    {"mnuGame", "mnuStatistics", -1, "S&tatistics...", "Ctrl+T", false, true},
     {"", "mnuOptions", -1, "&Options", "", false, true},
     {"mnuOptions", "mnuUndo", -1, "&Undo Last Move", "Ctrl+Z", false, true},
     {"mnuOptions", "frmOptionsMoveList", -1, "&Move List...", "Ctrl+M", false, true},

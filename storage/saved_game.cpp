@@ -1,0 +1,93 @@
+#include "storage/saved_game.h"
+
+#include <array>
+#include <cassert>
+
+#include "game/game_number.h"
+
+namespace gridwell {
+namespace {
+
+constexpr int kBoardSquares = 16;
+
+bool ReadFieldLine(std::string_view line, std::string_view key,
+                   std::vector<std::string_view>& values) {
+    std::vector<std::string_view> fields = KeptFields(line);
+    if (fields.empty() || fields[0] != key) {
+        return false;
+    }
+    values.assign(fields.begin() + 1, fields.end());
+    return true;
+}
+
+}  // namespace
+
+bool IsResumable(const SavedGame& game) {
+    if (game.GameNumber < 1 || game.GameNumber > kHighestGameNumber || game.Squares.empty() ||
+        game.Squares.size() >= kBoardSquares) {
+        return false;
+    }
+    std::array<bool, kBoardSquares> used{};
+    for (const int square : game.Squares) {
+        if (square < 0 || square >= kBoardSquares || used[square]) {
+            return false;
+        }
+        used[square] = true;
+    }
+    return true;
+}
+
+std::string SavedGameText(const SavedGame& game) {
+    assert(IsResumable(game));
+    std::string text = KeptFileHeader(kSavedGameKind, kSavedGameVersion);
+    text += "game " + std::to_string(game.GameNumber) + "\nsquares";
+    for (const int square : game.Squares) {
+        text += " " + std::to_string(square);
+    }
+    return text + "\n";
+}
+
+std::string ParseSavedGame(std::string_view body, SavedGame& game) {
+    std::vector<std::string_view> lines;
+    if (!SplitKeptLines(body, lines) || lines.size() != 2) {
+        return "truncated or extra lines";
+    }
+    std::vector<std::string_view> values;
+    long long number = 0;
+    if (!ReadFieldLine(lines[0], "game", values) || values.size() != 1 ||
+        !ReadKeptNumber(values[0], 1, kHighestGameNumber, number)) {
+        return "no game number Select Game takes";
+    }
+    SavedGame read;
+    read.GameNumber = static_cast<int32_t>(number);
+    if (!ReadFieldLine(lines[1], "squares", values)) {
+        return "no squares";
+    }
+    for (const std::string_view value : values) {
+        long long square = 0;
+        if (!ReadKeptNumber(value, 0, 1000, square)) {
+            return "a square that is not a number";
+        }
+        read.Squares.push_back(static_cast<int>(square));
+    }
+    if (!IsResumable(read)) {
+        return "squares that cannot be placed on the board";
+    }
+    game = std::move(read);
+    return {};
+}
+
+KeptFileRead SavedGameFile::Read(SavedGame& game) const {
+    return ReadKeptFile(path_, kSavedGameKind, kSavedGameVersion,
+                        [&](std::string_view body) { return ParseSavedGame(body, game); });
+}
+
+FileOutcome SavedGameFile::Write(const SavedGame& game) const {
+    return WriteKeptFile(path_, SavedGameText(game));
+}
+
+FileOutcome SavedGameFile::Discard() const {
+    return DeleteFile(path_);
+}
+
+}  // namespace gridwell

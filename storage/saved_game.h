@@ -1,0 +1,65 @@
+// The game a player left unfinished: its number and the squares of the cards
+// placed so far, in the order they were placed, so that the next start can
+// deal it again and place them once more as the player did.
+//
+// The text form:
+//   gridwell-unfinished-game 1
+//   game 482
+//   squares 5 12 0
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile/file_io.h"
+#include "storage/kept_file.h"
+
+namespace gridwell {
+
+inline constexpr const char* kSavedGameFileName = "unfinished-game.txt";
+inline constexpr const char* kSavedGameKind = "gridwell-unfinished-game";
+inline constexpr int kSavedGameVersion = 1;
+
+struct SavedGame {
+    int32_t GameNumber = 0;
+    // Squares 0..15, each at most once; 1..15 of them, as a finished game
+    // or an empty board leaves nothing to resume.
+    std::vector<int> Squares;
+    bool operator==(const SavedGame&) const = default;
+};
+
+// Whether `game` can be dealt and replayed: a number Select Game takes and
+// squares as above.
+bool IsResumable(const SavedGame& game);
+
+// The text form of a resumable game, version line included.
+std::string SavedGameText(const SavedGame& game);
+
+// Parses the body after the version line into `game`; returns why it was
+// refused (a game that is not resumable is refused), or "".
+std::string ParseSavedGame(std::string_view body, SavedGame& game);
+
+// The file in the player's data folder.
+class SavedGameFile {
+  public:
+    // `folder` ends in "/".
+    explicit SavedGameFile(const std::string& folder) : path_(folder + kSavedGameFileName) {}
+
+    const std::string& Path() const { return path_; }
+
+    // Reads the kept game into `game` when Status is Read; see ReadKeptFile
+    // for the rest.
+    KeptFileRead Read(SavedGame& game) const;
+    // Precondition: IsResumable(game).
+    FileOutcome Write(const SavedGame& game) const;
+    // Nothing kept any more; an absent file counts as removed. The caller
+    // leaves a file Read found Newer alone.
+    FileOutcome Discard() const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace gridwell

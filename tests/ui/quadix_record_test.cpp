@@ -1,0 +1,431 @@
+// The player's record across runs: a game left with cards on the board comes
+// back at the next start as the player left it, anything else kept goes once
+// another game starts, a kept game that does not replay gives way to a new
+// one quietly, and finished games count in the statistics once each.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/window/dialogs.h"
+#include "storage/saved_game.h"
+#include "tests/support/application.h"
+#include "tests/support/captured_log.h"
+#include "tests/ui/quadix_fixture.h"
+#include "ui/statistics/frm_statistics.h"
+
+namespace gridwell {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::ScopedEnvironment;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+const std::vector<GridPosition> kFiveSquares = {5, 12, 0, 3, 7};
+
+// One run of the program: start-up as the program does it (a random deal, the
+// player's data folder), and its end.
+struct ProgramRun {
+    explicit ProgramRun(const std::string& appFolder) {
+        program.AppFolder = appFolder;
+        program.EndProgram = [] {};
+        window = std::make_unique<frmQuadix>(program);
+    }
+    void Load() {
+        started = LoadMainWindow(*window, {0});
+        win::LetWaitingEventsRun();
+    }
+    ~ProgramRun() {
+        window->Unload();
+        window.reset();
+        program.Deckpix.Release();
+        program.Search.reset();
+        ReleaseTallyx(program.Tallyx);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    frmQuadix& Window() { return *window; }
+    GameState& State() { return program.State; }
+    void Place(const std::vector<GridPosition>& squares) {
+        for (const GridPosition square : squares) {
+            window->cmdGrid(square).OnClick(square);
+        }
+    }
+    void PlaceAll() {
+        for (GridPosition square = 0; square < kSquares; ++square) {
+            if (window->cmdGrid(square).Visible()) {
+                window->cmdGrid(square).OnClick(square);
+            }
+        }
+    }
+    std::vector<GridPosition> Placed() {
+        std::vector<GridPosition> squares;
+        for (int k = 1; k <= State().MoveCount; ++k) {
+            squares.push_back(State().MoveLog[k].Position);
+        }
+        return squares;
+    }
+
+    Program program;
+    std::unique_ptr<frmQuadix> window;
+    bool started = false;
+};
+
+class PlayerRecord : public ::testing::Test {
+  protected:
+    std::unique_ptr<ProgramRun> Start() {
+        auto run = std::make_unique<ProgramRun>(appFolder_);
+        run->Load();
+        EXPECT_TRUE(run->started);
+        return run;
+    }
+    std::string DataFile(const char* name) const { return dataFolder_ + name; }
+    bool Kept() const { return std::filesystem::exists(DataFile(kSavedGameFileName)); }
+
+    TempFolder folder_;
+    ScopedConfigFolder config_{folder_.File("config")};
+    std::string dataHome_ = folder_.File("data");
+    ScopedEnvironment data_{"XDG_DATA_HOME", dataHome_};
+    std::string dataFolder_ = dataHome_ + "/gridwell/";
+    std::string appFolder_ = MirrorProgramFolder(folder_.File("bin"));
+    std::vector<win::MessageBoxRequest> told_;
+    win::ScopedMessageBoxHandler messages_{[this](const win::MessageBoxRequest& request) {
+        told_.push_back(request);
+        return win::MsgBoxResult::Ok;
+    }};
+};
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(frmQuadix&)> leave;
+};
+
+class LeavingMidGame : public PlayerRecord, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingMidGame, TheNextStartDealsItAndPlacesItsCardsAgain) {
+    int32_t game = 0;
+    {
+        auto first = Start();
+        first->Place(kFiveSquares);
+        game = first->State().GameNumber;
+        GetParam().leave(first->Window());
+        ASSERT_TRUE(Kept()) << "kept as the program leaves, not later";
+    }
+    auto second = Start();
+    EXPECT_EQ(second->Window().Caption(), TitleFor(game));
+    EXPECT_EQ(second->State().GameNumber, game);
+    EXPECT_EQ(second->Placed(), kFiveSquares);
+    for (GridPosition square = 0; square < kSquares; ++square) {
+        const bool placed =
+            std::find(kFiveSquares.begin(), kFiveSquares.end(), square) != kFiveSquares.end();
+        EXPECT_EQ(second->Window().cmdGrid(square).Visible(), !placed) << square;
+    }
+    EXPECT_EQ(second->Window().mnuGameHistory[0]->Caption().find(std::to_string(game)) !=
+                  std::string::npos,
+              true)
+        << "the resumed game heads the history";
+    ASSERT_TRUE(second->Window().mnuUndo->Enabled());
+    second->Window().mnuUndo->Action().trigger();
+    EXPECT_EQ(second->State().MoveCount, 4);
+    EXPECT_TRUE(second->Window().cmdGrid(7).Visible()) << "the fifth card came back";
+    EXPECT_TRUE(told_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, LeavingMidGame,
+    ::testing::Values(LeaveCase{"CloseBox", [](frmQuadix& w) { w.close(); }},
+                      LeaveCase{"Exit", [](frmQuadix& w) { w.mnuExit->Action().trigger(); }},
+                      LeaveCase{"SessionEnd",
+                                [](frmQuadix&) {
+                                    // The last thing the application says.
+                                    QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                                              "aboutToQuit", Qt::DirectConnection);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NothingCase {
+    const char* name;
+    int placements;
+};
+
+class NothingToResume : public PlayerRecord, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(NothingToResume, LeavesNoKeptGame) {
+    {
+        auto first = Start();
+        if (GetParam().placements == kSquares) {
+            first->PlaceAll();
+        }
+        // One kept from before, which leaving must not leave behind.
+        ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
+        first->Window().mnuExit->Action().trigger();
+    }
+    EXPECT_FALSE(Kept());
+    auto second = Start();
+    EXPECT_EQ(second->State().MoveCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, NothingToResume,
+                         ::testing::Values(NothingCase{"EmptyBoard", 0},
+                                           NothingCase{"FinishedGame", kSquares}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NextGameCase {
+    const char* name;
+    std::function<void(frmQuadix&)> start;
+};
+
+class StartingAnotherGame : public PlayerRecord,
+                            public ::testing::WithParamInterface<NextGameCase> {};
+
+TEST_P(StartingAnotherGame, DiscardsTheKeptOne) {
+    ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
+    auto run = Start();
+    ASSERT_EQ(run->State().GameNumber, 482);
+    ASSERT_TRUE(Kept()) << "kept until the next game starts";
+    win::ScopedInputBoxHandler input([](const win::InputBoxRequest&) { return "77"; });
+    GetParam().start(run->Window());
+    EXPECT_FALSE(Kept());
+    EXPECT_EQ(run->State().MoveCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, StartingAnotherGame,
+    ::testing::Values(
+        NextGameCase{"NewGame", [](frmQuadix& w) { w.mnuNewGame->Action().trigger(); }},
+        NextGameCase{"SelectGame", [](frmQuadix& w) { w.mnuGameSelect->Action().trigger(); }},
+        NextGameCase{"Replay", [](frmQuadix& w) { w.mnuReplay->Action().trigger(); }},
+        NextGameCase{"History", [](frmQuadix& w) { w.mnuGameHistory[0]->Action().trigger(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenCase {
+    const char* name;
+    std::string text;  // "" puts a folder there instead
+};
+
+class KeptGameThatDoesNotReplay : public PlayerRecord,
+                                  public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(KeptGameThatDoesNotReplay, IsMovedAsideAndANewGameStartsWithOneLineOnStandardError) {
+    std::filesystem::create_directories(dataFolder_);
+    if (GetParam().text.empty()) {
+        std::filesystem::create_directory(DataFile(kSavedGameFileName));
+    } else {
+        WriteFile(DataFile(kSavedGameFileName), GetParam().text);
+    }
+    CapturedLog log("gridwell.playerdata");
+    auto run = Start();
+    EXPECT_EQ(run->State().MoveCount, 0);
+    EXPECT_TRUE(told_.empty()) << "no message box at start-up";
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(DataFile(kSavedGameFileName) + ".unreadable"));
+    if (!GetParam().text.empty()) {
+        EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName) + ".unreadable"), GetParam().text);
+    }
+    run->Place({3});
+    run->Window().SavePlayerData();
+    SavedGame kept;
+    EXPECT_EQ(SavedGameFile(dataFolder_).Read(kept).Status, KeptFileStatus::Read)
+        << "the next game is kept again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, KeptGameThatDoesNotReplay,
+    ::testing::Values(
+        BrokenCase{"OutsideTheGrid", "gridwell-unfinished-game 1\ngame 482\nsquares 1 16\n"},
+        BrokenCase{"UsedTwice", "gridwell-unfinished-game 1\ngame 482\nsquares 1 1\n"},
+        BrokenCase{"RefusedGameNumber", "gridwell-unfinished-game 1\ngame 500001\nsquares 1\n"},
+        BrokenCase{"Truncated", "gridwell-unfinished-game 1\ngame 482\nsquar"},
+        BrokenCase{"Garbage", "\x89PNG\r\n\x1a\n"}, BrokenCase{"Folder", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerRecord, AKeptGameOfANewerVersionIsLeftAlone) {
+    const std::string newer = "gridwell-unfinished-game 2\nwhatever comes later\n";
+    std::filesystem::create_directories(dataFolder_);
+    WriteFile(DataFile(kSavedGameFileName), newer);
+    CapturedLog log("gridwell.playerdata");
+    auto run = Start();
+    EXPECT_EQ(run->State().MoveCount, 0);
+    run->Place({3});
+    run->Window().SavePlayerData();
+    run->Window().mnuNewGame->Action().trigger();
+    EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName)), newer);
+    EXPECT_TRUE(told_.empty());
+}
+
+// Notes how many cards were on the board when the main window first painted.
+class FirstPaintWatch : public QObject {
+  public:
+    explicit FirstPaintWatch(const GameState& state) : state_(state) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int MovesAtFirstPaint = -1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && MovesAtFirstPaint < 0 && widget != nullptr &&
+            dynamic_cast<frmQuadix*>(widget->window()) != nullptr) {
+            MovesAtFirstPaint = state_.MoveCount;
+        }
+        return false;
+    }
+
+  private:
+    const GameState& state_;
+};
+
+TEST_F(PlayerRecord, TheResumedBoardIsDrawnWithTheFirstPaint) {
+    ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {5, 12, 0, 3, 7}}));
+    ProgramRun run(appFolder_);
+    FirstPaintWatch watch(run.State());
+    run.Load();
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(watch.MovesAtFirstPaint, 5) << "-1: never painted; 0: the fresh deal showed first";
+}
+
+// The player's total as the result button shows it.
+int PlayerTotal(frmQuadix& window) {
+    const std::string caption = window.optShowSolution(0).Caption();
+    return std::stoi(caption.substr(caption.find('=') + 1));
+}
+
+TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
+    auto run = Start();
+    std::vector<int> totals;
+    Results results;
+    auto finish = [&] {
+        run->PlaceAll();
+        const int total = PlayerTotal(run->Window());
+        const int computer = run->program.ComputerBestScore();
+        totals.push_back(total);
+        ++(total > computer ? results.Wins : total == computer ? results.Ties : results.Losses);
+    };
+    // Undoing and placing again within a game does not count it twice.
+    run->Place({0, 1});
+    run->Window().UndoLastMove();
+    finish();
+    run->Window().mnuNewGame->Action().trigger();
+    finish();
+    run->Window().mnuReplay->Action().trigger();
+    finish();
+
+    // The High Scores window may have taken over after a game.
+    run->Window().activateWindow();
+    win::LetWaitingEventsRun();
+    QTest::keyClick(&run->Window(), Qt::Key_T, Qt::ControlModifier);
+    frmStatistics* statistics = run->Window().StatisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->FigureLabel("Games started")->text(), "3");
+    EXPECT_EQ(statistics->FigureLabel("Games finished")->text(), "3");
+    const int sum = totals[0] + totals[1] + totals[2];
+    EXPECT_EQ(statistics->FigureLabel("Average total")->text(), QString::number(sum / 3.0, 'f', 1));
+    EXPECT_EQ(statistics->FigureLabel("Best total")->text(),
+              QString::number(*std::max_element(totals.begin(), totals.end())));
+    EXPECT_EQ(statistics->FigureLabel("Latest total")->text(), QString::number(totals[2]));
+    // The test's preferences set the computer at Beginner.
+    EXPECT_EQ(statistics->ResultsLabel(0)->text().toStdString(),
+              std::to_string(results.Wins) + " won, " + std::to_string(results.Ties) + " tied, " +
+                  std::to_string(results.Losses) + " lost");
+    EXPECT_EQ(statistics->ResultsLabel(3)->text(), "0 won, 0 tied, 0 lost");
+    EXPECT_EQ(run->Window().Statistics().Figures().Recent.size(), 3u);
+
+    QTest::keyClick(statistics, Qt::Key_Escape);
+    EXPECT_FALSE(statistics->isVisible());
+    EXPECT_TRUE(told_.empty());
+}
+
+TEST_F(PlayerRecord, StatisticsOutliveTheRun) {
+    {
+        auto first = Start();
+        first->PlaceAll();
+    }
+    auto second = Start();
+    second->Window().mnuStatistics->Action().trigger();
+    frmStatistics* statistics = second->Window().StatisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->FigureLabel("Games finished")->text(), "1");
+    EXPECT_EQ(statistics->FigureLabel("Games started")->text(), "2") << "this run's game too";
+}
+
+TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
+    std::filesystem::create_directories(dataFolder_);
+    WriteFile(DataFile(kStatisticsFileName), "gridwell-statistics 1\nstarted");
+    auto run = Start();
+    EXPECT_TRUE(told_.empty()) << "not at start-up";
+    run->PlaceAll();
+    run->Window().mnuReplay->Action().trigger();
+    run->PlaceAll();
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_NE(told_[0].Prompt.find(".unreadable"), std::string::npos) << told_[0].Prompt;
+    EXPECT_EQ(ReadFile(DataFile(kStatisticsFileName) + ".unreadable"),
+              "gridwell-statistics 1\nstarted");
+    EXPECT_EQ(run->Window().Statistics().Figures().Finished, 2);
+}
+
+struct ResetCase {
+    const char* name;
+    win::MsgBoxResult answer;
+    const char* finished;
+};
+
+class StatisticsReset : public PlayerRecord, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
+    auto run = Start();
+    run->PlaceAll();
+    run->Window().mnuStatistics->Action().trigger();
+    frmStatistics* statistics = run->Window().StatisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    std::vector<std::string> asked;
+    win::ScopedMessageBoxHandler answer([&](const win::MessageBoxRequest& request) {
+        asked.push_back(request.Prompt);
+        return GetParam().answer;
+    });
+    statistics->cmdReset->click();
+    EXPECT_EQ(asked, std::vector<std::string>{kResetStatisticsPrompt});
+    EXPECT_EQ(statistics->FigureLabel("Games finished")->text(), GetParam().finished);
+    run.reset();
+    auto again = Start();
+    EXPECT_EQ(std::to_string(again->Window().Statistics().Figures().Finished), GetParam().finished)
+        << "as written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, StatisticsReset,
+                         ::testing::Values(ResetCase{"Yes", win::MsgBoxResult::Yes, "0"},
+                                           ResetCase{"No", win::MsgBoxResult::No, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Under a real X server, through the keys: five cards, Ctrl+Q, a new start
+// with the same game and cards, Ctrl+Z taking the fifth back.
+TEST_F(PlayerRecord, FiveCardsCtrlQAndBackWithTheKeys) {
+    int32_t game = 0;
+    {
+        auto first = Start();
+        first->Window().activateWindow();
+        first->Place(kFiveSquares);
+        game = first->State().GameNumber;
+        QTest::keyClick(&first->Window(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(first->Window().WindowUnloading) << "Ctrl+Q left";
+    }
+    auto second = Start();
+    second->Window().activateWindow();
+    EXPECT_EQ(second->Window().windowTitle().toStdString(), TitleFor(game));
+    EXPECT_EQ(second->Placed(), kFiveSquares);
+    QTest::keyClick(&second->Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second->Placed(),
+              std::vector<GridPosition>(kFiveSquares.begin(), kFiveSquares.end() - 1));
+    EXPECT_TRUE(second->Window().cmdGrid(kFiveSquares.back()).Visible());
+}
+
+}  // namespace
+}  // namespace gridwell

@@ -1,0 +1,120 @@
+#include "ui/statistics/frm_statistics.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/window/dialogs.h"
+#include "ui/statistics/statistics_figures.h"
+
+namespace gridwell {
+namespace {
+
+// A name beside its value; the value carries the name for a screen reader.
+QLabel* AddFigureRow(QGridLayout& grid, int row, const std::string& name) {
+    auto* caption = new QLabel(QString::fromStdString(name + ":"));
+    auto* value = new QLabel;
+    value->setObjectName(QString::fromStdString(name));
+    value->setAccessibleName(QString::fromStdString(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    caption->setBuddy(value);
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(value, row, 1, Qt::AlignRight);
+    return value;
+}
+
+}  // namespace
+
+frmStatistics::frmStatistics(StatisticsFile& file, QWidget* mainWindow)
+    : QDialog(mainWindow), file_(file) {
+    setObjectName(kStatisticsFormName);
+    setWindowTitle(kStatisticsCaption);
+    setSizeGripEnabled(false);
+
+    auto* figures = new QGroupBox("Your games");
+    auto* figureGrid = new QGridLayout(figures);
+    int row = 0;
+    for (const StatisticsFigure& figure : StatisticsFigures(GameStatistics{})) {
+        figures_.push_back(AddFigureRow(*figureGrid, row++, figure.Name));
+    }
+
+    auto* against = new QGroupBox("Against the computer");
+    auto* againstGrid = new QGridLayout(against);
+    for (int s = 0; s < kStrengthLevels; ++s) {
+        results_[s] = AddFigureRow(*againstGrid, s, StrengthName(s));
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(figures);
+    top->addWidget(against);
+
+    chart_ = new StatisticsChart;
+    note_ = new QLabel;
+    note_->setWordWrap(true);
+
+    cmdReset = new QPushButton("&Reset...");
+    cmdReset->setObjectName("cmdReset");
+    cmdClose = new QPushButton("Close");
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdReset);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(new QLabel(
+        QString("Your last %1 totals and the computer's:").arg(static_cast<int>(kChartedGames))));
+    layout->addWidget(chart_, 1);
+    layout->addWidget(note_);
+    layout->addLayout(buttons);
+
+    connect(cmdReset, &QPushButton::clicked, this, [this] { OnReset(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    Refresh();
+}
+
+void frmStatistics::Refresh() {
+    const GameStatistics& statistics = file_.Figures();
+    const std::vector<StatisticsFigure> lines = StatisticsFigures(statistics);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        figures_[i]->setText(QString::fromStdString(lines[i].Value));
+    }
+    for (int s = 0; s < kStrengthLevels; ++s) {
+        results_[s]->setText(QString::fromStdString(ResultsText(statistics.AgainstComputer[s])));
+    }
+    chart_->SetGames(statistics.Recent);
+    const bool kept = file_.Writable() || file_.Path().empty();
+    note_->setVisible(!kept);
+    note_->setText(kept ? QString()
+                        : QString::fromStdString(file_.Path() +
+                                                 " is not changed by this version of the game: "
+                                                 "these figures are of this run only."));
+}
+
+QLabel* frmStatistics::FigureLabel(const std::string& name) const {
+    for (QLabel* label : figures_) {
+        if (label->objectName().toStdString() == name) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+void frmStatistics::OnReset() {
+    if (win::MsgBox(kResetStatisticsPrompt, win::MsgBoxButtons::YesNo, win::MsgBoxIcon::Question,
+                    kStatisticsCaption) != win::MsgBoxResult::Yes) {
+        return;
+    }
+    file_.Figures() = GameStatistics{};
+    file_.Save();
+    if (const std::string problem = file_.TakeProblem(); !problem.empty()) {
+        win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
+                    kStatisticsCaption);
+    }
+    Refresh();
+}
+
+}  // namespace gridwell

@@ -1,0 +1,30 @@
+// The chart of the last games: the player's totals and the computer's, oldest
+// on the left, as two lines over a few grid lines, with a legend. It draws
+// whatever it was last given and keeps no other state.
+#pragma once
+
+#include <QWidget>
+
+#include <deque>
+
+#include "storage/game_statistics.h"
+
+namespace gridwell {
+
+inline constexpr QRgb kPlayerLineColour = 0xff1f5fbf;
+inline constexpr QRgb kComputerLineColour = 0xffc0392b;
+
+class StatisticsChart final : public QWidget {
+  public:
+    explicit StatisticsChart(QWidget* parent = nullptr);
+
+    void SetGames(const std::deque<FinishedGame>& games);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::deque<FinishedGame> games_;
+};
+
+}  // namespace gridwell
