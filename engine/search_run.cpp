@@ -58,6 +58,7 @@ void SearchRun::Run() {
             report.BestTrial = trialCounter;
             Publish(report);
         }
+        trialsRun_.store(trialCounter, std::memory_order_release);
         engine_.ResetEngine(false);
     }
     report.Ended = true;
