@@ -35,8 +35,9 @@ inline constexpr int kTotalCallsPerTrial = 8;
 // The order in which a trial fills the squares: a permutation of 0..15.
 using SearchOrderEntries = std::array<GridPosition, kSquares>;
 
-// What one trial fills in, all of it emptied between trials. Kept together
-// so that emptying it is one copy from a fresh instance.
+// What a trial placed card by card (PlaceEngineCard) fills in, all of it
+// emptied by ResetEngine. Kept together so that emptying it is one copy from
+// a fresh instance.
 struct EngineTrial {
     BoardCards EngineBoard{};
     int16_t EngineCardIndex = 0;  // cards placed in this trial; the next is EngineDeck[it]
@@ -65,9 +66,12 @@ class Engine : public EngineTrial {
     SearchOrderEntries SearchOrder{};
 
     // One trial as a search runs it: reseed the generator from the clock,
-    // ShuffleSearchOrder, place the sixteen cards in that order. The total, or
-    // nothing when `running` was found clear before a placement. The engine
-    // must be fresh (ResetEngine) and is left holding the trial.
+    // ShuffleSearchOrder, place the sixteen cards in that order (card k of
+    // the deal on square SearchOrder[k]). The total, or nothing when
+    // `running` was found clear before a placement. The same library calls
+    // in the same order as PlaceEngineCard makes, but on tallies of its own:
+    // the fields of EngineTrial are neither read nor written, so no reset is
+    // needed between trials. PlacedSolution gives the arrangement.
     std::optional<int16_t> PlayTrial(const std::atomic<bool>& running);
     // Places the next card of the deal on `square` (which must be empty in
     // this trial). After the sixteenth card the starter joins every hand and
@@ -84,7 +88,8 @@ class Engine : public EngineTrial {
     void ResetEngine(bool redeal);
     // SearchOrder = 0, 1, ..., 15.
     void ResetSearchOrder();
-    // Entry k (1..16): the square of the k-th card in the trial just placed.
+    // Entry k (1..16): the square of the k-th card of the trial just played
+    // or being placed; 0 for a card not placed since ResetEngine.
     Solution PlacedSolution() const;
 
     Random& Generator() { return random_; }
@@ -99,6 +104,7 @@ class Engine : public EngineTrial {
 
     TallyxFunctions functions_;
     LookupTables tables_;
+    SearchOrderEntries placed_{};  // by the card's place in the deal
     Random random_;
 };
 

@@ -59,7 +59,6 @@ void SearchRun::Run() {
             Publish(report);
         }
         trialsRun_.store(trialCounter, std::memory_order_release);
-        engine_.ResetEngine(false);
     }
     report.Ended = true;
     Publish(report);
