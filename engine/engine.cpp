@@ -189,15 +189,6 @@ int16_t Engine::CompleteTrial() {
     return static_cast<int16_t>(total);
 }
 
-void Engine::ShuffleSearchOrder() {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int j = 0; j < kSquares; ++j) {
-            const int r = random_.DrawSquare();
-            std::swap(SearchOrder[j], SearchOrder[r]);
-        }
-    }
-}
-
 void Engine::ResetEngine(bool redeal) {
     static const EngineTrial kFresh{};
     static_cast<EngineTrial&>(*this) = kFresh;

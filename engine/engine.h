@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/search_order_shuffle.h"
 #include "engine/tallyx_functions.h"
 #include "engine/trial_clock.h"
 #include "game/cards.h"
@@ -31,9 +32,6 @@ namespace gridwell {
 
 inline constexpr int kIncrementCallsPerTrial = 16 * 4 + 4 * 4;
 inline constexpr int kTotalCallsPerTrial = 8;
-
-// The order in which a trial fills the squares: a permutation of 0..15.
-using SearchOrderEntries = std::array<GridPosition, kSquares>;
 
 // What a trial placed card by card (PlaceEngineCard) fills in, all of it
 // emptied by ResetEngine. Kept together so that emptying it is one copy from
@@ -80,9 +78,8 @@ class Engine : public EngineTrial {
     int16_t PlaceEngineCard(GridPosition square);
     // One complete hand's points with its right jack (not the jack starter's 2).
     int16_t ScoreEngineHand(HandKind kind, int16_t index);
-    // Two passes of exchanging entry j (0..15) with a random entry. Not a
-    // uniform shuffle; it grows out of the previous order.
-    void ShuffleSearchOrder();
+    // ShuffleSearchOrderTwice with this engine's generator.
+    void ShuffleSearchOrder() { ShuffleSearchOrderTwice(SearchOrder, random_); }
     // Empties the board, the tallies, the hands and the starter; with redeal
     // also derives EngineDeck from GameNumber. The next trial starts at card 0.
     void ResetEngine(bool redeal);
