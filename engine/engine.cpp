@@ -77,21 +77,19 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     std::array<HandTally, kTrialHands> tallies = kFreshTallies;
     std::array<std::array<int16_t, kHandSlots>, kTrialHands> ranks;
     std::array<int, kTrialHands> counts{};
-    struct Placement {
-        char* rowTally;
-        char* columnTally;
-        gridwell::Rank rank;
-        SuitCode suit;
-    };
-    std::array<Placement, kSquares> placements;
 
-    // Everything the calls need is worked out before the first one, while no
-    // call can change what the compiler holds in registers.
     const CardInfo starter = tables_.cardTable[EngineDeck[kSquares]];
     const CardCode jack = NobsJackOf(starter.suitCode);
     int nobsRow = 0;  // a hand number 1..4, 0 when the jack is not on the board
     int nobsColumn = 0;
+    // Each card's bookkeeping sits right before its four calls, so the
+    // processor does it while it waits on the calls; worked out in a pass of
+    // its own before the first call, it came on top of them (400 ns a trial
+    // against 330).
     for (int k = 0; k < kSquares; ++k) {
+        if (!running.load(std::memory_order_relaxed)) {
+            return std::nullopt;
+        }
         const CardCode card = EngineDeck[k];
         const SquareInfo where = tables_.squareTable[SearchOrder[k]];
         const CardInfo what = tables_.cardTable[card];
@@ -99,17 +97,11 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
         const int column = where.column - 1 + kHands;
         ranks[row][counts[row]++] = what.rank;
         ranks[column][counts[column]++] = what.rank;
-        placements[k] = {tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode};
         nobsRow = card == jack ? where.row : nobsRow;
         nobsColumn = card == jack ? where.column : nobsColumn;
+        CountCard(tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode);
     }
 
-    for (const Placement& p : placements) {
-        if (!running.load(std::memory_order_relaxed)) {
-            return std::nullopt;
-        }
-        CountCard(p.rowTally, p.columnTally, p.rank, p.suit);
-    }
     for (int i = 0; i < kHands; ++i) {
         ranks[i][kHandSlots - 1] = starter.rank;
         ranks[i + kHands][kHandSlots - 1] = starter.rank;
