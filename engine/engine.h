@@ -10,6 +10,9 @@
 // then GetPreNibsTotal for Row 1, Column 1, ..., Row 4, Column 4. That is 80
 // and 8 calls per trial (16 cards and the starter in 4 hands, 4 calls each).
 //
+// Placing card by card fills all of those shapes; the search's own trial
+// keeps only what the library is given, since nobody shows it.
+//
 // An Engine belongs to one thread at a time: the worker of the search that
 // owns it while that search runs.
 #pragma once
@@ -68,8 +71,8 @@ class Engine : public EngineTrial {
     // the deal on square SearchOrder[k]). The total, or nothing when
     // `running` was found clear before a placement. The same library calls
     // in the same order as PlaceEngineCard makes, but on tallies of its own:
-    // the fields of EngineTrial are neither read nor written, so no reset is
-    // needed between trials. PlacedSolution gives the arrangement.
+    // neither EngineTrial's fields nor EngineMoves are read or written, so no
+    // reset is needed between trials. PlacedSolution gives the arrangement.
     std::optional<int16_t> PlayTrial(const std::atomic<bool>& running);
     // Places the next card of the deal on `square` (which must be empty in
     // this trial). After the sixteenth card the starter joins every hand and

@@ -107,9 +107,8 @@ class FloorLoop {
                 increment(tallies_[c & 7].Data(), &value);
             }
             for (int c = 0; c < counts_.totals; ++c) {
-                HandTally copy = tallies_[c & 7];
                 int16_t suit = 15;
-                sum += total(ranks_.data(), copy.Data(), &suit);
+                sum += total(ranks_.data(), tallies_[c & 7].Data(), &suit);
             }
         }
         benchmark::DoNotOptimize(sum);
@@ -126,23 +125,24 @@ void BM_TrialAgainstEmptyLibrary(benchmark::State& state) {
     const CallCounts counts = CountCallsOfOneTrial();
     TrialLoop trials;
     FloorLoop floor(counts);
+    // The engine's own share: the same trials with nothing behind the calls.
+    TrialLoop emptyTrials(EmptyTallyx());
     std::vector<double> trialNs;
     std::vector<double> floorNs;
-    TrialLoop emptyTrials(EmptyTallyx());
     std::vector<double> emptyTrialNs;
+    const auto timeBlock = [](auto& loop, std::vector<double>& times) {
+        const double start = ThreadNanoseconds();
+        loop.Run(kTrialsPerBlock);
+        times.push_back((ThreadNanoseconds() - start) / kTrialsPerBlock);
+    };
     for (auto _ : state) {
-        trials.Run(kTrialsPerBlock);  // warm both
+        trials.Run(kTrialsPerBlock);  // warm all three
         floor.Run(kTrialsPerBlock);
+        emptyTrials.Run(kTrialsPerBlock);
         for (int block = 0; block < kBlocks; ++block) {
-            double start = ThreadNanoseconds();
-            trials.Run(kTrialsPerBlock);
-            trialNs.push_back((ThreadNanoseconds() - start) / kTrialsPerBlock);
-            start = ThreadNanoseconds();
-            floor.Run(kTrialsPerBlock);
-            floorNs.push_back((ThreadNanoseconds() - start) / kTrialsPerBlock);
-            start = ThreadNanoseconds();
-            emptyTrials.Run(kTrialsPerBlock);
-            emptyTrialNs.push_back((ThreadNanoseconds() - start) / kTrialsPerBlock);
+            timeBlock(trials, trialNs);
+            timeBlock(floor, floorNs);
+            timeBlock(emptyTrials, emptyTrialNs);
         }
     }
     const double trial = Median(trialNs);
@@ -151,7 +151,7 @@ void BM_TrialAgainstEmptyLibrary(benchmark::State& state) {
     state.counters["trial_ns"] = trial;
     state.counters["empty_calls_ns"] = empty;
     state.counters["ratio"] = trial / empty;
-    state.counters["tmp_trial_on_empty_ns"] = Median(emptyTrialNs);
+    state.counters["trial_on_empty_library_ns"] = Median(emptyTrialNs);
     state.counters["goal_ratio"] = 1.3;
 }
 BENCHMARK(BM_TrialAgainstEmptyLibrary)->Iterations(1)->Unit(benchmark::kMillisecond);
