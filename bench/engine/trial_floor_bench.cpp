@@ -1,7 +1,10 @@
 // Goal: one trial at most 1.3 times as long as the same library calls into a
 // library that does nothing. The two are timed in alternating blocks on this
-// thread's processor time, so a busy machine slows both alike; the counters
-// are the medians over the blocks.
+// thread's processor time and the counters are the medians over the blocks.
+// Time off the processor does not count, but a busy machine still moves the
+// ratio (a thread sharing the core slows the trial more than the bare calls),
+// and the bare calls' time shifts by a tenth or more between builds as the
+// code moves: compare trial_ns of runs made close together.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
