@@ -40,7 +40,12 @@ SearchDelivery ComputerSearch::StopComputerSearch() {
         return {};
     }
     current_->Stop();
+    // Reports come only with a new best, so the last one may be many trials
+    // old. The count is read first: the report taken next is at least as new,
+    // and its best never comes from a trial the count leaves out.
+    const int64_t trialsRun = current_->TrialsRun();
     const SearchDelivery delivery = DeliverReport();
+    results_.CountTrials(trialsRun);
     results_.CloseSearch();
     return delivery;
 }

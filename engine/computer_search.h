@@ -41,7 +41,8 @@ class ComputerSearch {
     // touch it. False, and nothing started, without both scoring functions.
     bool StartComputerSearch(int32_t gameNumber, int16_t computerStrength);
     // Clears SearchRunning, takes in what the search had reported by now and
-    // closes the results: nothing the stopped search does later reaches them.
+    // the number of trials it completed, and closes the results: nothing the
+    // stopped search does later reaches them.
     SearchDelivery StopComputerSearch();
     // Takes the running search's latest report in, if one waits.
     SearchDelivery DeliverReport();

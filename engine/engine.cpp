@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <type_traits>
-#include <utility>
 
 namespace gridwell {
 
@@ -39,6 +39,7 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
     const int16_t columnSlot = ++ColumnCardCount[where.column];
     ColumnHandCards[where.column][columnSlot] = handCard;
     const int16_t move = ++MoveCount;
+    placed_[cardIndex] = square;
     EngineMoves[move] = {where.row, where.column, square, card, what.rank, what.suitCode};
     EngineCardIndex = static_cast<int16_t>(cardIndex + 1);
 
@@ -66,13 +67,59 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
 std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     random_.ReseedFromClock();
     ShuffleSearchOrder();
-    for (GridPosition square : SearchOrder) {
+    placed_ = SearchOrder;
+
+    // Hands 0..3 are rows 1..4, 4..7 columns 1..4. Only what the library is
+    // given is kept: a trial nobody shows needs no board, glyphs or moves.
+    constexpr int kTrialHands = 2 * kHands;
+    static const std::array<HandTally, kTrialHands> kFreshTallies{};
+    std::array<HandTally, kTrialHands> tallies = kFreshTallies;
+    std::array<std::array<int16_t, kHandSlots>, kTrialHands> ranks;
+    std::array<int, kTrialHands> counts{};
+
+    const CardInfo starter = tables_.cardTable[EngineDeck[kSquares]];
+    const CardCode jack = NobsJackOf(starter.suitCode);
+    int nobsRow = 0;  // a hand number 1..4, 0 when the jack is not on the board
+    int nobsColumn = 0;
+    // Each card's bookkeeping sits right before its four calls, so the
+    // processor does it while it waits on the calls; worked out in a pass of
+    // its own before the first call, it came on top of them (400 ns a trial
+    // against 330).
+    for (int k = 0; k < kSquares; ++k) {
         if (!running.load(std::memory_order_relaxed)) {
             return std::nullopt;
         }
-        PlaceAndCount(square);
+        const CardCode card = EngineDeck[k];
+        const SquareInfo where = tables_.squareTable[SearchOrder[k]];
+        const CardInfo what = tables_.cardTable[card];
+        const int row = where.row - 1;
+        const int column = where.column - 1 + kHands;
+        ranks[row][counts[row]++] = what.rank;
+        ranks[column][counts[column]++] = what.rank;
+        nobsRow = card == jack ? where.row : nobsRow;
+        nobsColumn = card == jack ? where.column : nobsColumn;
+        CountCard(tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode);
     }
-    return CompleteTrial();
+
+    for (int i = 0; i < kHands; ++i) {
+        ranks[i][kHandSlots - 1] = starter.rank;
+        ranks[i + kHands][kHandSlots - 1] = starter.rank;
+        CountCard(tallies[i].Data(), tallies[i + kHands].Data(), starter.rank, starter.suitCode);
+    }
+
+    // Each hand's ranks and tally go to the library once and are not read
+    // again, so it gets them without a copy.
+    const GetPreNibsTotalFunction handTotal = functions_.GetPreNibsTotal;
+    int total = starter.rank == kJack ? kJackStarterPoints : 0;
+    for (int i = 0; i < kHands; ++i) {
+        int16_t starterSuit = starter.suitCode;
+        total += handTotal(ranks[i].data(), tallies[i].Data(), &starterSuit);
+        total += i + 1 == nobsRow ? 1 : 0;
+        starterSuit = starter.suitCode;
+        total += handTotal(ranks[i + kHands].data(), tallies[i + kHands].Data(), &starterSuit);
+        total += i + 1 == nobsColumn ? 1 : 0;
+    }
+    return static_cast<int16_t>(total);
 }
 
 int16_t Engine::PlaceEngineCard(GridPosition square) {
@@ -133,18 +180,10 @@ int16_t Engine::CompleteTrial() {
     return static_cast<int16_t>(total);
 }
 
-void Engine::ShuffleSearchOrder() {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int j = 0; j < kSquares; ++j) {
-            const int r = random_.DrawSquare();
-            std::swap(SearchOrder[j], SearchOrder[r]);
-        }
-    }
-}
-
 void Engine::ResetEngine(bool redeal) {
     static const EngineTrial kFresh{};
     static_cast<EngineTrial&>(*this) = kFresh;
+    placed_.fill(0);
     if (redeal) {
         EngineDeck = DeckFromGameNumber(GameNumber, random_);
     }
@@ -158,9 +197,7 @@ void Engine::ResetSearchOrder() {
 
 Solution Engine::PlacedSolution() const {
     Solution solution{};
-    for (int k = 1; k <= kMoves; ++k) {
-        solution[k] = EngineMoves[k].Position;
-    }
+    std::copy(placed_.begin(), placed_.end(), solution.begin() + 1);
     return solution;
 }
 

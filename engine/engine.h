@@ -10,6 +10,9 @@
 // then GetPreNibsTotal for Row 1, Column 1, ..., Row 4, Column 4. That is 80
 // and 8 calls per trial (16 cards and the starter in 4 hands, 4 calls each).
 //
+// Placing card by card fills all of those shapes; the search's own trial
+// keeps only what the library is given, since nobody shows it.
+//
 // An Engine belongs to one thread at a time: the worker of the search that
 // owns it while that search runs.
 #pragma once
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/search_order_shuffle.h"
 #include "engine/tallyx_functions.h"
 #include "engine/trial_clock.h"
 #include "game/cards.h"
@@ -32,11 +36,9 @@ namespace gridwell {
 inline constexpr int kIncrementCallsPerTrial = 16 * 4 + 4 * 4;
 inline constexpr int kTotalCallsPerTrial = 8;
 
-// The order in which a trial fills the squares: a permutation of 0..15.
-using SearchOrderEntries = std::array<GridPosition, kSquares>;
-
-// What one trial fills in, all of it emptied between trials. Kept together
-// so that emptying it is one copy from a fresh instance.
+// What a trial placed card by card (PlaceEngineCard) fills in, all of it
+// emptied by ResetEngine. Kept together so that emptying it is one copy from
+// a fresh instance.
 struct EngineTrial {
     BoardCards EngineBoard{};
     int16_t EngineCardIndex = 0;  // cards placed in this trial; the next is EngineDeck[it]
@@ -65,9 +67,12 @@ class Engine : public EngineTrial {
     SearchOrderEntries SearchOrder{};
 
     // One trial as a search runs it: reseed the generator from the clock,
-    // ShuffleSearchOrder, place the sixteen cards in that order. The total, or
-    // nothing when `running` was found clear before a placement. The engine
-    // must be fresh (ResetEngine) and is left holding the trial.
+    // ShuffleSearchOrder, place the sixteen cards in that order (card k of
+    // the deal on square SearchOrder[k]). The total, or nothing when
+    // `running` was found clear before a placement. The same library calls
+    // in the same order as PlaceEngineCard makes, but on tallies of its own:
+    // neither EngineTrial's fields nor EngineMoves are read or written, so no
+    // reset is needed between trials. PlacedSolution gives the arrangement.
     std::optional<int16_t> PlayTrial(const std::atomic<bool>& running);
     // Places the next card of the deal on `square` (which must be empty in
     // this trial). After the sixteenth card the starter joins every hand and
@@ -76,15 +81,15 @@ class Engine : public EngineTrial {
     int16_t PlaceEngineCard(GridPosition square);
     // One complete hand's points with its right jack (not the jack starter's 2).
     int16_t ScoreEngineHand(HandKind kind, int16_t index);
-    // Two passes of exchanging entry j (0..15) with a random entry. Not a
-    // uniform shuffle; it grows out of the previous order.
-    void ShuffleSearchOrder();
+    // ShuffleSearchOrderTwice with this engine's generator.
+    void ShuffleSearchOrder() { ShuffleSearchOrderTwice(SearchOrder, random_); }
     // Empties the board, the tallies, the hands and the starter; with redeal
     // also derives EngineDeck from GameNumber. The next trial starts at card 0.
     void ResetEngine(bool redeal);
     // SearchOrder = 0, 1, ..., 15.
     void ResetSearchOrder();
-    // Entry k (1..16): the square of the k-th card in the trial just placed.
+    // Entry k (1..16): the square of the k-th card of the trial just played
+    // or being placed; 0 for a card not placed since ResetEngine.
     Solution PlacedSolution() const;
 
     Random& Generator() { return random_; }
@@ -99,6 +104,7 @@ class Engine : public EngineTrial {
 
     TallyxFunctions functions_;
     LookupTables tables_;
+    SearchOrderEntries placed_{};  // by the card's place in the deal
     Random random_;
 };
 

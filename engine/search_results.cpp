@@ -12,6 +12,12 @@ void SearchResults::BeginSearch(uint64_t searchId, const Deck& engineDeck) {
     bestsTaken_ = 0;
 }
 
+void SearchResults::CountTrials(int64_t trialsRun) {
+    if (openSearchId_ != 0 && trialsRun > trialsRun_) {
+        trialsRun_ = trialsRun;
+    }
+}
+
 SearchDelivery SearchResults::Accept(const SearchReport& report) {
     SearchDelivery delivery;
     if (openSearchId_ == 0 || report.SearchId != openSearchId_) {

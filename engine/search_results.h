@@ -27,6 +27,8 @@ class SearchResults {
     // EngineDeck that search's deal; ComputerSolution keeps the previous
     // arrangement until the first trial of the new search is reported.
     void BeginSearch(uint64_t searchId, const Deck& engineDeck);
+    // Raises TrialsRun to `trialsRun` while the search is open.
+    void CountTrials(int64_t trialsRun);
     // Accepts nothing more until the next BeginSearch.
     void CloseSearch() { openSearchId_ = 0; }
     // Takes the report in when it belongs to the open search.
@@ -40,8 +42,8 @@ class SearchResults {
     int16_t ComputerBestScore() const { return computerBestScore_; }
     // The deal the search that these results belong to was searching.
     const Deck& EngineDeck() const { return engineDeck_; }
-    // Complete trials of that search, as last reported, and the one (from 1)
-    // that gave ComputerSolution.
+    // Complete trials of that search, as last reported (after a stop, all it
+    // had run), and the one (from 1) that gave ComputerSolution.
     int64_t TrialsRun() const { return trialsRun_; }
     int64_t BestTrial() const { return bestTrial_; }
 

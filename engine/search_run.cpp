@@ -58,7 +58,7 @@ void SearchRun::Run() {
             report.BestTrial = trialCounter;
             Publish(report);
         }
-        engine_.ResetEngine(false);
+        trialsRun_.store(trialCounter, std::memory_order_release);
     }
     report.Ended = true;
     Publish(report);

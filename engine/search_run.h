@@ -48,6 +48,9 @@ class SearchRun {
     // True once the worker has published its last report and told the
     // listener; it makes no call after that.
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    // Complete trials so far, counted after each trial's report (if any) is
+    // published: a report taken after reading this is at least as new.
+    int64_t TrialsRun() const { return trialsRun_.load(std::memory_order_acquire); }
     // Waits for the worker to end. After this no call reaches the scoring
     // library or the listener from this run.
     void Join();
@@ -65,6 +68,7 @@ class SearchRun {
     Deck deck_{};
     std::atomic<bool> searchRunning_{true};
     std::atomic<bool> finished_{false};
+    std::atomic<int64_t> trialsRun_{0};
     LatestReport reports_;
     std::thread worker_;
 };

@@ -11,7 +11,8 @@ namespace gridwell {
 namespace {
 
 // The worker's own trial on this thread: clock reseed, shuffle, sixteen
-// placements with the stop check, the eight counts, keeping the best.
+// placements with the stop check, the eight counts, keeping the best. The
+// trial needs no emptying afterwards, as in the search.
 void BM_ExpertTrials(benchmark::State& state) {
     Engine engine(BenchTallyx());
     engine.GameNumber = static_cast<int32_t>(state.range(0));
@@ -26,7 +27,6 @@ void BM_ExpertTrials(benchmark::State& state) {
             best = total;
             solution = engine.PlacedSolution();
         }
-        engine.ResetEngine(false);
     }
     benchmark::DoNotOptimize(solution);
     state.counters["trials_per_s"] =

@@ -105,6 +105,36 @@ TEST(ComputerSearch, AStopInTheMiddleOfATrialDropsThatTrial) {
     EXPECT_EQ(search.Results().ComputerBestScore(), 7);
 }
 
+struct StopCase {
+    std::vector<int16_t> points;  // of trials 1, 2, ... (repeating)
+    int64_t stopInTrial;
+    int64_t bestTrial;
+};
+
+class TrialsAfterAStop : public ::testing::TestWithParam<StopCase> {};
+
+// Fault guarded: after a stop the results gave the count at the last new
+// best, not the trials run since.
+TEST_P(TrialsAfterAStop, CountEveryCompleteTrial) {
+    FakeTallyx::Reset(GetParam().points);
+    FakeTallyx::blockAtCall = kIncrementCallsPerTrial * (GetParam().stopInTrial - 1) + 10;
+    ComputerSearch search(FakeTallyx::Functions(), nullptr, {&FixedClock});
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kExpert));
+    ASSERT_TRUE(WaitFor([] { return FakeTallyx::blocked.load(); }));
+
+    search.StopComputerSearch();
+    EXPECT_EQ(search.Results().TrialsRun(), GetParam().stopInTrial - 1);
+    EXPECT_EQ(search.Results().BestTrial(), GetParam().bestTrial);
+    FakeTallyx::released = true;
+    search.Shutdown();
+    EXPECT_EQ(search.Results().TrialsRun(), GetParam().stopInTrial - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TrialsAfterAStop,
+                         ::testing::Values(StopCase{{9, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 7, 1},
+                                           StopCase{{1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, 40, 33},
+                                           StopCase{{0}, 12, 11}));
+
 // The caption shown at the end of a game must be the total of the
 // arrangement laid out, however the stop falls.
 TEST(ComputerSearch, AfterAStopNothingChangesAndTheScoreIsThatOfTheArrangement) {

@@ -99,6 +99,45 @@ TEST(Engine, CallsTheLibraryInTheFixedOrderWithTheHandsCardsAndTallies) {
     EXPECT_GE(total, 8);  // each hand 1 here, plus any nobs and heels
 }
 
+// The search's trial counts on tallies of its own, but hands the library
+// the same values, ranks and tally contents in the same order as placing the
+// cards one by one, and reaches the same total and arrangement.
+TEST(Engine, PlayTrialMakesTheCallsOfPlacingCardByCard) {
+    for (int32_t game : {2, 16, 482}) {
+        Engine played({&RecordIncrement, &RecordTotal}, &FixedClock);
+        Engine placed({&RecordIncrement, &RecordTotal}, &FixedClock);
+        for (Engine* engine : {&played, &placed}) {
+            engine->GameNumber = game;
+            engine->ResetEngine(true);
+        }
+        const std::atomic<bool> running{true};
+        for (int trial = 0; trial < 3; ++trial) {
+            gCalls.clear();
+            const std::optional<int16_t> total = played.PlayTrial(running);
+            const std::vector<LibraryCall> playedCalls = gCalls;
+
+            gCalls.clear();
+            placed.ResetEngine(false);
+            placed.Generator().ReseedFromClock();
+            placed.ShuffleSearchOrder();
+            int16_t placedTotal = 0;
+            for (GridPosition square : placed.SearchOrder) {
+                placedTotal = placed.PlaceEngineCard(square);
+            }
+
+            ASSERT_EQ(total, placedTotal) << "game " << game;
+            EXPECT_EQ(played.PlacedSolution(), placed.PlacedSolution());
+            ASSERT_EQ(playedCalls.size(), gCalls.size());
+            for (size_t c = 0; c < gCalls.size(); ++c) {
+                EXPECT_EQ(playedCalls[c].isTotal, gCalls[c].isTotal) << "call " << c;
+                EXPECT_EQ(playedCalls[c].value, gCalls[c].value) << "call " << c;
+                EXPECT_EQ(playedCalls[c].tallyText, gCalls[c].tallyText) << "call " << c;
+                EXPECT_EQ(playedCalls[c].ranks, gCalls[c].ranks) << "call " << c;
+            }
+        }
+    }
+}
+
 TEST(Engine, EngineDeckEqualsTheDealForEveryGameNumber) {
     Engine engine(FakeTallyx::Functions());
     Random random;
