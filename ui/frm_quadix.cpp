@@ -187,6 +187,9 @@ void frmQuadix::DesignMenus() {
     mnuNewGame = &menus.AddItem(*mnuGame, "mnuNewGame", "&New Game", K(Qt::CTRL | Qt::Key_N));
     mnuGameSelect = &menus.AddItem(*mnuGame, "mnuGameSelect", "&Select Game...");
     mnuReplay = &menus.AddItem(*mnuGame, "mnuReplay", "&Replay Game", K(Qt::CTRL | Qt::Key_R));
+    // With the other game commands, so that Exit stays the menu's last item.
+    mnuStatistics =
+        &menus.AddItem(*mnuGame, "mnuStatistics", "S&tatistics...", K(Qt::CTRL | Qt::Key_T));
     mnuGameHyphen2 = &menus.AddItem(*mnuGame, "mnuGameHyphen2", "-");
     for (int i = 0; i < 5; ++i) {
         mnuGameHistory[i] = &menus.AddItem(*mnuGame, "mnuGameHistory", "", K(), i);
@@ -194,9 +197,6 @@ void frmQuadix::DesignMenus() {
     }
     mnuGameHyphen1 = &menus.AddItem(*mnuGame, "mnuGameHyphen1", "-");
     mnuExit = &menus.AddItem(*mnuGame, "mnuExit", "E&xit", K(Qt::CTRL | Qt::Key_Q));
-    // After Exit, so that every item of the design keeps its place.
-    mnuStatistics =
-        &menus.AddItem(*mnuGame, "mnuStatistics", "S&tatistics...", K(Qt::CTRL | Qt::Key_T));
 
     mnuOptions = &menus.AddMenu("mnuOptions", "&Options");
     mnuUndo = &menus.AddItem(*mnuOptions, "mnuUndo", "&Undo Last Move", K(Qt::CTRL | Qt::Key_Z));

@@ -104,7 +104,7 @@ void frmQuadix::OnWindowKey(win::KeyArgs& args) {
 }
 
 void frmQuadix::SetAfterGameTabOrder() {
-    std::vector<QWidget*> order = {&optShowSolution(0), &optShowSolution(1)};
+    std::vector<QWidget*> order = {&optShowSolution(0), &optShowSolution(1), &optShowSolution(2)};
     for (int i = 0; i < kHands; ++i) {
         order.push_back(&pctRow(i));
     }

@@ -112,12 +112,16 @@ TEST_F(QuadixKeyboard, EnterSixteenTimesPlaysAWholeGameAndTabWalksTheResults) {
     ASSERT_TRUE(w.optShowSolution(0).Visible());
     EXPECT_EQ(Focus(), &w.optShowSolution(0));
 
-    // The computer's button is disabled, and no tab stop, while its search
-    // has tried no arrangement yet.
+    // Best Possible comes from its own thread; once it is there it is a Tab
+    // stop after the computer's button (it was left out of the walk, and a
+    // walk that raced its arrival failed now and then). The computer's button
+    // is disabled, and no tab stop, while its search has tried nothing yet.
+    QTRY_VERIFY_WITH_TIMEOUT(w.optShowSolution(2).Enabled(), 20000);
     std::vector<QWidget*> order;
     if (w.optShowSolution(1).Enabled()) {
         order.push_back(&w.optShowSolution(1));
     }
+    order.push_back(&w.optShowSolution(2));
     for (int i = 0; i < kHands; ++i) {
         order.push_back(&w.pctRow(i));
     }

@@ -36,6 +36,7 @@ const MenuRow kMenus[] = {
     {"mnuGame", "mnuNewGame", -1, "&New Game", "Ctrl+N", false, true},
     {"mnuGame", "mnuGameSelect", -1, "&Select Game...", "", false, true},
     {"mnuGame", "mnuReplay", -1, "&Replay Game", "Ctrl+R", false, true},
+    {"mnuGame", "mnuStatistics", -1, "S&tatistics...", "Ctrl+T", false, true},
     {"mnuGame", "mnuGameHyphen2", -1, "-", "", false, true},
     {"mnuGame", "mnuGameHistory", 0, "", "", false, false},
     {"mnuGame", "mnuGameHistory", 1, "", "", false, false},
@@ -44,7 +45,6 @@ const MenuRow kMenus[] = {
     {"mnuGame", "mnuGameHistory", 4, "", "", false, false},
     {"mnuGame", "mnuGameHyphen1", -1, "-", "", false, true},
     {"mnuGame", "mnuExit", -1, "E&xit", "Ctrl+Q", false, true},
-    {"mnuGame", "mnuStatistics", -1, "S&tatistics...", "Ctrl+T", false, true},
     {"", "mnuOptions", -1, "&Options", "", false, true},
     {"mnuOptions", "mnuUndo", -1, "&Undo Last Move", "Ctrl+Z", false, true},
     {"mnuOptions", "frmOptionsMoveList", -1, "&Move List...", "Ctrl+M", false, true},
@@ -100,7 +100,8 @@ TEST_F(QuadixWindow, TheMenusComeInTheirDesignedOrderAndNothingElseIsThere) {
     const QList<QAction*> bar = Window().Menus().Bar().actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[3]->text(), "&Help");
-    EXPECT_EQ(bar[0]->menu<QMenu*>()->actions().at(10)->text(), "E&xit");
+    // Exit stays the Game menu's last item, whatever joins the menu.
+    EXPECT_EQ(bar[0]->menu<QMenu*>()->actions().back()->text(), "E&xit");
 }
 
 TEST_F(QuadixWindow, TheWindowAndItsControlsStartAsDesigned) {
