@@ -200,6 +200,7 @@ void frmQuadix::DesignMenus() {
     mnuSounds = &menus.AddItem(*mnuOptions, "mnuSounds", "&Sounds");
     mnuSounds->SetChecked(true);
     mnuScores = &menus.AddItem(*mnuOptions, "mnuScores", "&High Scores", K(Qt::CTRL | Qt::Key_S));
+    mnuCardBack = &menus.AddItem(*mnuOptions, "mnuCardBack", "Card &Back...");
 
     mnuCheats = &menus.AddMenu("mnuCheats", "&Cheats");
     mnuCheatsShowStarter = &menus.AddItem(*mnuCheats, "mnuCheatsShowStarter", "&Show Starter Card");
@@ -306,6 +307,7 @@ void frmQuadix::RouteMenuCommands() {
     mnuOptionsShowComputerThinking->OnClick = [this](int) { OnShowComputerThinking(); };
     mnuSounds->OnClick = [this](int) { OnSounds(); };
     mnuScores->OnClick = [this](int) { OnHighScores(); };
+    mnuCardBack->OnClick = [this](int) { OnCardBack(); };
     mnuCheatsShowStarter->OnClick = [this](int) { OnShowStarterCard(); };
     mnuCheatsPreviewNextCard->OnClick = [this](int) { OnPreviewNextCard(); };
     mnuCheatsShowRemainingCards->OnClick = [this](int) { OnShowRemainingCards(); };
