@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/cards.h"
+#include "platform/window/accessibility.h"
 #include "platform/window/pictures.h"
 #include "ui/board/board_painting.h"
 
@@ -68,6 +69,14 @@ void frmQuadix::DesignControls() {
     imgDrag->Name = "imgDrag";
     imgDrag->Move(388, 299, 73, 98);
     imgDrag->SetDragMode(win::DragMode::Automatic);
+    win::SetAccessibleRole(*imgDrag, QAccessible::Graphic);
+
+    imgDeck = new win::Image(&client);
+    imgDeck->Name = "imgDeck";
+    imgDeck->Move(kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight);
+    imgDeck->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgDeck->SetAccessibleName("Deck");
+    win::SetAccessibleRole(*imgDeck, QAccessible::Graphic);
 
     DesignScoreBoxes();
     DesignResultControls();

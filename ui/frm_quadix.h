@@ -50,6 +50,8 @@ class frmQuadix final : public win::Form {
     // Controls.
     win::ControlArray<win::CommandButton> cmdGrid{"cmdGrid"};
     win::Image* imgDrag = nullptr;
+    // Over the drawn deck, for assistive technology only: the mouse passes.
+    win::Image* imgDeck = nullptr;
     win::ControlArray<win::PictureBox> pctRow{"pctRow"};
     win::ControlArray<win::PictureBox> pctCol{"pctCol"};
     win::PictureBox* pctScoreHelp = nullptr;

@@ -1,9 +1,12 @@
 #include "ui/thinking/frm_show_computer_thinking.h"
 
+#include <array>
 #include <string>
 
+#include "game/cards.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/memory_bitmap.h"
+#include "platform/window/accessibility.h"
 #include "platform/window/menu.h"
 #include "platform/window/units.h"
 
@@ -34,6 +37,7 @@ frmShowComputerThinking::frmShowComputerThinking(const ThinkingSource& source)
     // take the keyboard from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     Client().OnPaint = [this] { OnPaint(); };
+    win::SetAccessibleRole(Client(), QAccessible::Graphic);
     OnUnload = [this] { OnUnloadWindow(); };
     mainWindow_ = win::FindForm(kMainWindowName);
     if (mainWindow_ != nullptr) {
@@ -65,7 +69,33 @@ void frmShowComputerThinking::Draw(const Solution& solution) {
 }
 
 void frmShowComputerThinking::ShowScoreInCaption() {
-    SetCaption(kThinkingCaptionPrefix + std::to_string(source_.ComputerBestScore()));
+    const std::string caption =
+        kThinkingCaptionPrefix + std::to_string(source_.ComputerBestScore());
+    SetCaption(caption);
+    // The picture says the same to a screen reader, the cards row by row.
+    Client().SetAccessibleName(caption);
+    Client().SetAccessibleDescription(ArrangementText(source_.ComputerSolution()));
+}
+
+std::string frmShowComputerThinking::ArrangementText(const Solution& solution) const {
+    std::array<CardCode, kSquares> board{};
+    std::array<bool, kSquares> filled{};
+    const Deck& deck = source_.EngineDeck();
+    for (int k = 1; k <= kMoves; ++k) {
+        if (solution[k] < 0 || solution[k] >= kSquares || filled[solution[k]]) {
+            return {};  // no trial finished yet: nothing to tell
+        }
+        filled[solution[k]] = true;
+        board[solution[k]] = deck[k - 1];
+    }
+    std::string text;
+    for (int row = 0; row < 4; ++row) {
+        text += (row == 0 ? "Row 1: " : ". Row " + std::to_string(row + 1) + ": ");
+        for (int column = 0; column < 4; ++column) {
+            text += (column == 0 ? "" : ", ") + CardName(board[row * 4 + column]);
+        }
+    }
+    return text;
 }
 
 void frmShowComputerThinking::OnPaint() {

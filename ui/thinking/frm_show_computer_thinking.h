@@ -43,8 +43,11 @@ class frmShowComputerThinking final : public win::Form {
     // object released.
     void Draw(const Solution& solution);
 
-    // "Best Solution So Far: " and the score.
+    // "Best Solution So Far: " and the score, in the caption and as the
+    // name of the picture, whose description lists the cards row by row.
     void ShowScoreInCaption();
+    // "Row 1: ace of spades, ... . Row 2: ..." for `solution` of the deal.
+    std::string ArrangementText(const Solution& solution) const;
 
     std::function<void()> OnClosed;
 
