@@ -2,7 +2,8 @@
 # The board as a screen reader meets it through AT-SPI itself: the program
 # runs on a real X server with an accessibility bus of its own (a session
 # bus from dbus-run-session, the AT-SPI bus launched on it), and
-# atspi_squares.py reads the sixteen squares there by their names.
+# atspi_squares.py reads the sixteen squares there by their names, then
+# (with xdotool) plays the game by keys and hears its end tell both totals.
 #   atspi_squares.sh QUADIX
 # Exits 77 (ctest's skip) when xvfb-run, dbus-run-session, the AT-SPI bus
 # launcher or a Python with pyatspi is missing.
