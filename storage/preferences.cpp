@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kSoundsKey = "Sounds";
 constexpr const char* kHistoryKey = "History";
 constexpr const char* kStrengthKey = "Computer Strength";
+constexpr const char* kCardBackKey = "Card Back";
 constexpr int32_t kSoundsOn = -1;
 constexpr size_t kHistoryMaxLength = 254;
 
@@ -24,6 +25,11 @@ int16_t As16Bits(int32_t value) {
 }
 
 }  // namespace
+
+int16_t KnownCardBack(int32_t back) {
+    return back >= kFirstCardBack && back <= kLastCardBack ? static_cast<int16_t>(back)
+                                                           : kDefaultCardBack;
+}
 
 void ReadPreferencesFrom(const ProfileDocument& document, Preferences& preferences,
                          PreferenceMenus& menus) {
@@ -42,6 +48,9 @@ void ReadPreferencesFrom(const ProfileDocument& document, Preferences& preferenc
     for (int index = 0; index < kStrengthLevels; ++index) {
         menus.SetStrengthChecked(index, index == strength);
     }
+
+    preferences.CardBack =
+        KnownCardBack(GetProfileInt(document, kPreferencesSection, kCardBackKey, kDefaultCardBack));
 }
 
 void WritePreferencesTo(ProfileDocument& document, const Preferences& preferences,
@@ -49,6 +58,10 @@ void WritePreferencesTo(ProfileDocument& document, const Preferences& preference
     document.Set(kPreferencesSection, kSoundsKey, menus.SoundsChecked() ? "-1" : "0");
     document.Set(kPreferencesSection, kHistoryKey, GameHistoryText(preferences.GameHistory));
     document.Set(kPreferencesSection, kStrengthKey, std::to_string(preferences.ComputerStrength));
+    if (preferences.CardBack != kDefaultCardBack ||
+        document.Find(kPreferencesSection, kCardBackKey)) {
+        document.Set(kPreferencesSection, kCardBackKey, std::to_string(preferences.CardBack));
+    }
 }
 
 FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,

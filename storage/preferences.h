@@ -1,8 +1,8 @@
 // The settings that survive from one run to the next: sounds on or off, the
-// computer's strength, and the five most recent games.
+// computer's strength, the five most recent games and the back of the deck.
 //
 // They live in the profile file "quadix.ini", section "Preferences", keys
-// "Sounds", "History" and "Computer Strength". The file is read once at
+// "Sounds", "History", "Computer Strength" and "Card Back". The file is read once at
 // start-up and written once at shutdown; in between the sound setting is the
 // check mark of the Sounds menu item, and the other two are held by
 // Preferences, of which the program keeps one instance.
@@ -29,12 +29,23 @@ inline constexpr const char* kPreferencesNotRead =
     "cannot save its own.";
 inline constexpr const char* kPreferencesNotSaved = "The settings could not be saved.";
 
+// The backs the card library holds, by its card numbers, and the one the
+// deck shows until the player picks another.
+inline constexpr int16_t kFirstCardBack = 53;
+inline constexpr int16_t kLastCardBack = 68;
+inline constexpr int16_t kDefaultCardBack = 64;
+
+// `back` when it is one of the library's backs, else kDefaultCardBack.
+int16_t KnownCardBack(int32_t back);
+
 // The game's own copy of what the file holds besides the sound setting.
 struct Preferences {
     GameHistoryList GameHistory{};
     // 0 Beginner .. 3 Expert. The strength menu sets it; the computer's search
     // reads it when a search starts.
     int16_t ComputerStrength = 0;
+    // kFirstCardBack..kLastCardBack; the deck and every back drawn in play.
+    int16_t CardBack = kDefaultCardBack;
 };
 
 // The menu items that show the preferences. The main window implements this
@@ -73,10 +84,11 @@ struct PreferenceMenuState final : PreferenceMenus {
 };
 
 // Start-up: reads the file (never creates it) and sets the Sounds check mark,
-// GameHistory, ComputerStrength and the strength check marks. A missing file,
-// a missing key or an unreadable file gives the defaults: sounds on, an empty
-// history, Expert. A strength outside 0..3 leaves ComputerStrength as it is
-// and no strength item checked. The history items are not touched:
+// GameHistory, ComputerStrength, the strength check marks and CardBack. A
+// missing file, a missing key or an unreadable file gives the defaults:
+// sounds on, an empty history, Expert, back 64. A strength outside 0..3
+// leaves ComputerStrength as it is and no strength item checked; a card back
+// the library does not hold reads as back 64. The history items are not touched:
 // AddCurrentGameToHistoryArrayAndMenu does that right after. The result is a
 // failure, with the reason, only when the file exists but could not be read
 // whole; a missing file is no failure.
@@ -84,8 +96,10 @@ FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
                             std::string_view fileName = kPreferencesFileName);
 
 // Shutdown: writes "Sounds", "History" and "Computer Strength" in that order,
-// each in place when its key exists, creating the file and the section when
-// missing, every other line kept. The result says whether the file could be
+// then "Card Back" when the file holds it already or the back is not the
+// default (a player who never picked one finds the file as before); each in
+// place when its key exists, creating the file and the section when missing,
+// every other line kept. The result says whether the file could be
 // written, and if not why: the window tells the player (kPreferencesNotSaved).
 FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,
                              std::string_view fileName = kPreferencesFileName);

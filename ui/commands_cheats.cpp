@@ -48,7 +48,7 @@ void frmQuadix::OnPreviewNextCard() {
             // The turned starter lies on the deck: a plain back would hide it.
             Client().RepaintRect(QRect(kStarterX, kStarterY, kCardWidth, kPreviewCardHeight));
         } else {
-            program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, kDeckBack, kBackMode,
+            program_.Deckpix.ckCardDraw(hDC(), kStarterX, kStarterY, CardBack(), kBackMode,
                                         kTableColour);
         }
         return;

@@ -1,4 +1,6 @@
 // Sounds, help and the About box.
+#include "ui/backs/frm_card_back.h"
+#include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 #include "ui/services/about_box.h"
 #include "ui/services/help_viewer.h"
@@ -9,6 +11,17 @@ namespace gridwell {
 void frmQuadix::OnSounds() {
     // The check mark is the setting; shutdown saves it.
     mnuSounds->SetChecked(!mnuSounds->Checked());
+}
+
+void frmQuadix::OnCardBack() {
+    const int16_t chosen = ShowCardBackChoice(program_.Deckpix, CardBack(), *this);
+    if (chosen == 0) {
+        return;
+    }
+    // Shutdown saves it with the other preferences.
+    program_.Prefs.CardBack = chosen;
+    // The whole deck, the starter or next-card corner lying on it included.
+    Client().RepaintRect(QRect(kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight));
 }
 
 void frmQuadix::OnHelpContents() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/cards.h"
+#include "platform/window/accessibility.h"
 #include "platform/window/pictures.h"
 #include "ui/board/board_painting.h"
 
@@ -84,6 +85,14 @@ void frmQuadix::DesignControls() {
     imgDrag->Name = "imgDrag";
     imgDrag->Move(388, 299, 73, 98);
     imgDrag->SetDragMode(win::DragMode::Automatic);
+    win::SetAccessibleRole(*imgDrag, QAccessible::Graphic);
+
+    imgDeck = new win::Image(&client);
+    imgDeck->Name = "imgDeck";
+    imgDeck->Move(kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight);
+    imgDeck->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgDeck->SetAccessibleName("Deck");
+    win::SetAccessibleRole(*imgDeck, QAccessible::Graphic);
 
     DesignScoreBoxes();
     DesignResultControls();
@@ -219,6 +228,7 @@ void frmQuadix::DesignMenus() {
     mnuSounds = &menus.AddItem(*mnuOptions, "mnuSounds", "&Sounds");
     mnuSounds->SetChecked(true);
     mnuScores = &menus.AddItem(*mnuOptions, "mnuScores", "&High Scores", K(Qt::CTRL | Qt::Key_S));
+    mnuCardBack = &menus.AddItem(*mnuOptions, "mnuCardBack", "Card &Back...");
 
     mnuCheats = &menus.AddMenu("mnuCheats", "&Cheats");
     mnuCheatsShowStarter = &menus.AddItem(*mnuCheats, "mnuCheatsShowStarter", "&Show Starter Card");
@@ -326,6 +336,7 @@ void frmQuadix::RouteMenuCommands() {
     mnuOptionsShowComputerThinking->OnClick = [this](int) { OnShowComputerThinking(); };
     mnuSounds->OnClick = [this](int) { OnSounds(); };
     mnuScores->OnClick = [this](int) { OnHighScores(); };
+    mnuCardBack->OnClick = [this](int) { OnCardBack(); };
     mnuCheatsShowStarter->OnClick = [this](int) { OnShowStarterCard(); };
     mnuCheatsPreviewNextCard->OnClick = [this](int) { OnPreviewNextCard(); };
     mnuCheatsShowRemainingCards->OnClick = [this](int) { OnShowRemainingCards(); };

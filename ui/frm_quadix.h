@@ -54,6 +54,8 @@ class frmQuadix final : public win::Form {
     // Controls.
     win::ControlArray<win::CommandButton> cmdGrid{"cmdGrid"};
     win::Image* imgDrag = nullptr;
+    // Over the drawn deck, for assistive technology only: the mouse passes.
+    win::Image* imgDeck = nullptr;
     win::ControlArray<win::PictureBox> pctRow{"pctRow"};
     win::ControlArray<win::PictureBox> pctCol{"pctCol"};
     win::PictureBox* pctScoreHelp = nullptr;
@@ -87,6 +89,7 @@ class frmQuadix final : public win::Form {
     win::MenuItem* mnuOptionsHyphen1 = nullptr;
     win::MenuItem* mnuSounds = nullptr;
     win::MenuItem* mnuScores = nullptr;
+    win::MenuItem* mnuCardBack = nullptr;
     win::MenuItem* mnuCheats = nullptr;
     win::MenuItem* mnuCheatsShowStarter = nullptr;
     win::MenuItem* mnuCheatsPreviewNextCard = nullptr;
@@ -169,6 +172,8 @@ class frmQuadix final : public win::Form {
     void OnShowComputerThinking();
     void OnSounds();
     void OnHighScores();
+    // Lets the player pick the deck's back; the deck shows it at once.
+    void OnCardBack();
     void OnShowStarterCard();
     void OnPreviewNextCard();
     void OnShowRemainingCards();
@@ -240,6 +245,7 @@ class frmQuadix final : public win::Form {
     const QCursor& WindowMouseIcon() const { return MouseIcon(); }
     GameState& Game() { return program_.State; }
     const DeckpixBinding& Deckpix() const { return program_.Deckpix; }
+    int16_t CardBack() const { return program_.Prefs.CardBack; }
     const Solution& ComputerSolution() const { return program_.ComputerSolution(); }
     const Solution& BestSolution() const { return bestSolution_; }
 

@@ -1,11 +1,13 @@
 // The thinking window redrawn with a whole arrangement: sixteen cards drawn by
 // the card library, each shrunk into its cell, through the window's own Draw.
-// At Expert this runs at every new best, up to once a frame.
+// At Expert this runs at every new best, up to once a frame; the window keeps
+// each card shrunk once, so the first drawing is measured apart.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/deal.h"
 #include "ui/thinking/frm_show_computer_thinking.h"
@@ -60,6 +62,43 @@ void BM_ThinkingWindowDraw(benchmark::State& state) {
     source.deckpix.Release();
 }
 BENCHMARK(BM_ThinkingWindowDraw)->Unit(benchmark::kMicrosecond);
+
+// The first drawing of a fresh window, which shrinks each of the deal's
+// sixteen cards before it lays them out; the window is made untimed.
+void BM_ThinkingWindowFirstDraw(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    char name[] = "thinking_bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    FixedSource source;
+    std::string error;
+    if (!source.deckpix.Load(std::string(GRIDWELL_BIN_DIR) + "/", &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    source.deckpix.ckCardInit();
+    Random random;
+    source.deck = DeckFromGameNumber(482, random);
+    Solution solution{};
+    for (int k = 1; k <= kMoves; ++k) {
+        solution[k] = static_cast<GridPosition>(k - 1);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<frmShowComputerThinking>(source);
+        state.ResumeTiming();
+        window->Draw(solution);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    source.deckpix.ckCardTerm();
+    source.deckpix.Release();
+}
+BENCHMARK(BM_ThinkingWindowFirstDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gridwell

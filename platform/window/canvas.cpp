@@ -253,6 +253,9 @@ bool Canvas::event(QEvent* event) {
         UpdateNow();
         return true;
     }
+    if (focusInverted_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        update();
+    }
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) {
@@ -272,7 +275,20 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage image = gdi::SurfaceImage(surface_);
+    // The window's focus widget rather than hasFocus(), as the buttons' focus
+    // frames: it marks where the keys go, also while the window is inactive.
+    if (focusInverted_ && window()->focusWidget() == this) {
+        QImage part = image.copy(event->rect());
+        part.invertPixels();
+        painter.drawImage(event->rect().topLeft(), part);
+        return;
+    }
     painter.drawImage(event->rect(), image, event->rect());
+}
+
+void Canvas::SetFocusInverted(bool inverted) {
+    focusInverted_ = inverted;
+    update();
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

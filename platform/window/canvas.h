@@ -75,6 +75,10 @@ class Canvas : public ControlWidget<QWidget> {
 
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool keep) { autoRedraw_ = keep; }
+    // While the area holds its window's focus it shows inverted, as the
+    // selected line of a list does; what was drawn on it stays as it is.
+    bool FocusInverted() const { return focusInverted_; }
+    void SetFocusInverted(bool inverted);
 
     // The Paint event.
     std::function<void()> OnPaint;
@@ -118,6 +122,7 @@ class Canvas : public ControlWidget<QWidget> {
     double currentX_ = 0;
     double currentY_ = 0;
     bool autoRedraw_ = false;
+    bool focusInverted_ = false;
     QRegion pending_;
     bool paintPosted_ = false;
     bool painting_ = false;

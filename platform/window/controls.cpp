@@ -360,6 +360,7 @@ void PictureBox::CopyDesignFrom(const ControlBase& other) {
         SetFont(box->Font());
         SetForeColor(box->ForeColor());
         SetAutoRedraw(box->AutoRedraw());
+        SetFocusInverted(box->FocusInverted());
         SetBackColor(box->BackColor());
         SetPicture(box->Picture());
         OnPaint = box->OnPaint;

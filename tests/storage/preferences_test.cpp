@@ -261,5 +261,67 @@ TEST_P(HistoryMenuTest, ItemsFollowTheHistory) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HistoryMenuTest, ::testing::ValuesIn(kHistoryCases));
 
+// The card back: what start-up reads, then the file after a shutdown that
+// chose `chosen` (0: the back read is kept), every line but its own as it was.
+struct CardBackCase {
+    const char* label;
+    const char* file;
+    int16_t read;
+    int16_t chosen;
+    const char* written;
+};
+
+void PrintTo(const CardBackCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+constexpr const char* kOtherLines =
+    "; mine\r\n[Preferences]\r\nSounds=-1\r\nHistory=482,0,0,0,0\r\n"
+    "Computer Strength=3\r\n\r\n[Other]\r\nCard Back=60\r\n";
+
+const CardBackCase kCardBackCases[] = {
+    {"missing is 64 and stays unwritten", kOtherLines, 64, 0, kOtherLines},
+    {"a choice is added to its section", kOtherLines, 64, 53,
+     "; mine\r\n[Preferences]\r\nSounds=-1\r\nHistory=482,0,0,0,0\r\n"
+     "Computer Strength=3\r\nCard Back=53\r\n\r\n[Other]\r\nCard Back=60\r\n"},
+    {"kept in place", "[Preferences]\nCard Back = 68\nSounds=-1\n", 68, 0,
+     "[Preferences]\nCard Back = 68\nSounds=-1\nHistory=0,0,0,0,0\nComputer Strength=3\n"},
+    {"back to 64 is written", "[Preferences]\nCard Back=55\n", 55, 64,
+     "[Preferences]\nCard Back=64\nSounds=-1\nHistory=0,0,0,0,0\nComputer Strength=3\n"},
+    {"a face is unknown", "[Preferences]\nCard Back=51\n", 64, 0,
+     "[Preferences]\nCard Back=64\nSounds=-1\nHistory=0,0,0,0,0\nComputer Strength=3\n"},
+    {"past the last back", "[Preferences]\nCard Back=69\n", 64, 0,
+     "[Preferences]\nCard Back=64\nSounds=-1\nHistory=0,0,0,0,0\nComputer Strength=3\n"},
+    {"not a number", "[Preferences]\nCard Back=blue\n", 64, 0,
+     "[Preferences]\nCard Back=64\nSounds=-1\nHistory=0,0,0,0,0\nComputer Strength=3\n"},
+};
+
+class CardBackTest : public PreferencesTest, public ::testing::WithParamInterface<CardBackCase> {};
+
+TEST_P(CardBackTest, ReadsUnknownAsDefaultAndWritesOnlyItsOwnLine) {
+    const CardBackCase& c = GetParam();
+    PutIni(c.file);
+    ReadPreferences(preferences_, menus_);
+    EXPECT_EQ(preferences_.CardBack, c.read);
+    if (c.chosen != 0) {
+        preferences_.CardBack = c.chosen;
+    }
+    ASSERT_TRUE(WritePreferences(preferences_, menus_));
+    EXPECT_EQ(ReadFile(IniPath()), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CardBackTest, ::testing::ValuesIn(kCardBackCases));
+
+TEST_F(PreferencesTest, ChosenCardBackSurvivesARestart) {
+    for (const int16_t back : {kFirstCardBack, kLastCardBack, kDefaultCardBack}) {
+        preferences_.CardBack = back;
+        ASSERT_TRUE(WritePreferences(preferences_, menus_));
+        Preferences restarted;
+        PreferenceMenuState menus;
+        ReadPreferences(restarted, menus);
+        EXPECT_EQ(restarted.CardBack, back);
+    }
+}
+
 }  // namespace
 }  // namespace gridwell

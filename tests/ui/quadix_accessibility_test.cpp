@@ -1,7 +1,9 @@
 // What a screen reader finds on the main window, walked through Qt's
 // accessibility interfaces from the window down as the system bridge walks
 // them: the squares as named buttons that place a card when pressed, the
-// card in hand, the score boxes, the result buttons, the panel, the hints.
+// card in hand and the deck as pictures, the score boxes, the result
+// buttons, the panel, the hints, the totals once the game ends; the
+// thinking window, the High Scores table and the Cards Remaining list.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,9 +12,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
-#include "tests/ui/quadix_fixture.h"
+#include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_names.h"
+#include "ui/cheats/frm_peek.h"
+#include "ui/scores/frm_high_scores.h"
+#include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
 namespace {
@@ -36,16 +42,32 @@ void Walk(QAccessibleInterface* node, std::map<std::string, Found>& names) {
     }
 }
 
-class QuadixAccessibility : public QuadixWindow {
+class QuadixAccessibility : public CheatsWindow {
   protected:
-    std::map<std::string, Found> Names() {
+    // The main window's names, or those of another window of the game.
+    std::map<std::string, Found> Names(QWidget* window = nullptr) {
         std::map<std::string, Found> names;
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&Window());
+        QAccessibleInterface* root =
+            QAccessible::queryAccessibleInterface(window != nullptr ? window : &Window());
         EXPECT_NE(root, nullptr);
         if (root != nullptr) {
             Walk(root, names);
         }
         return names;
+    }
+
+    // The first node of `role` under `node`.
+    static QAccessibleInterface* FindRole(QAccessibleInterface* node, QAccessible::Role role) {
+        if (node->role() == role) {
+            return node;
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (QAccessibleInterface* found = child ? FindRole(child, role) : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -108,6 +130,91 @@ TEST_F(QuadixAccessibility, AfterTheGameTheBoxesButtonsPanelAndTotalsAreNamed) {
                             name.find("Computer Score") != std::string::npos);
     }
     EXPECT_TRUE(totals) << "the end of the game tells both totals";
+}
+
+TEST_F(QuadixAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {
+    Open();
+    const auto names = Names();
+    const std::string hand = "Card to place: " + CardName(State().DeckOrder[0]);
+    ASSERT_EQ(names.count(hand), 1u);
+    EXPECT_EQ(names.at(hand).role, QAccessible::Graphic);
+    ASSERT_EQ(names.count("Deck"), 1u);
+    EXPECT_EQ(names.at("Deck").role, QAccessible::Graphic);
+}
+
+TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
+    Open();
+    auto* thinking = dynamic_cast<frmShowComputerThinking*>(win::FindForm(kThinkingWindowName));
+    ASSERT_NE(thinking, nullptr);
+    while (!program_.HasComputerSolution()) {
+        QTest::qWait(10);  // the search's first trial
+    }
+    thinking->ShowScoreInCaption();
+    const std::string caption =
+        kThinkingCaptionPrefix + std::to_string(program_.ComputerBestScore());
+    QAccessibleInterface* picture =
+        FindRole(QAccessible::queryAccessibleInterface(thinking), QAccessible::Graphic);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), caption);
+    const std::string cards = picture->text(QAccessible::Description).toStdString();
+    const Solution& best = program_.ComputerSolution();
+    const std::string first = CardName(State().DeckOrder[0]);
+    EXPECT_NE(cards.find("Row " + std::to_string(best[1] / 4 + 1) + ": "), std::string::npos);
+    EXPECT_NE(cards.find(first), std::string::npos) << cards;
+}
+
+TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
+    Open();
+    Window().OnHighScores();
+    auto* scores = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+    ASSERT_NE(scores, nullptr);
+    QAccessibleInterface* node =
+        FindRole(QAccessible::queryAccessibleInterface(scores), QAccessible::Table);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name).toStdString(), "High Scores");
+    QAccessibleTableInterface* table = node->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), kHighScoreRows);
+    ASSERT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->columnDescription(1).toStdString(), "Name");
+    for (int row = 0; row < kHighScoreRows; ++row) {
+        const std::array<std::string, 3> texts = {std::to_string(row + 1) + ".",
+                                                  scores->lblName(row).Caption(),
+                                                  scores->lblScore(row).Caption()};
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), texts[column]);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+        }
+    }
+    scores->Unload();
+}
+
+TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
+    Open();
+    Place(5);
+    Window().OnShowRemainingCards();
+    auto* peek = dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName));
+    ASSERT_NE(peek, nullptr);
+    QAccessibleInterface* list =
+        FindRole(QAccessible::queryAccessibleInterface(peek), QAccessible::List);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Cards remaining");
+    std::vector<std::string> expected;
+    for (int i = 5; i < kSquares; ++i) {
+        expected.push_back(CardName(State().DeckOrder[i]));
+    }
+    expected.push_back("Starter: " + CardName(State().DeckOrder[kSquares]));
+    std::vector<std::string> items;
+    for (int i = 0; i < list->childCount(); ++i) {
+        EXPECT_EQ(list->child(i)->role(), QAccessible::ListItem) << i;
+        items.push_back(list->child(i)->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(items, expected);
+    peek->Unload();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // score boxes in Tab order with Escape closing the breakdown panel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <initializer_list>
 #include <vector>
@@ -160,6 +162,42 @@ TEST_F(QuadixKeyboard, AfterTheGameKeysLayOutArrangementsAndOpenAndCloseThePanel
     Press(Qt::Key_Space);
     EXPECT_TRUE(w.pctScoreBreakdown->Visible());
 }
+
+// Select Game's own box, answered from the keyboard: Escape as its Cancel
+// deals nothing and leaves the keys on the board, Enter deals what was typed.
+struct SelectGameKeysCase {
+    const char* name;
+    Qt::Key last;
+    int32_t game;
+};
+
+class QuadixSelectGameKeys : public QuadixKeyboard,
+                             public ::testing::WithParamInterface<SelectGameKeysCase> {};
+
+TEST_P(QuadixSelectGameKeys, AnswerTheBoxAsItsButtons) {
+    Open();
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, "7");
+            QTest::keyClick(keys, GetParam().last);
+        }
+    });
+    Window().OnSelectGame();
+    win::LetWaitingEventsRun();
+    EXPECT_EQ(State().ChosenGameNumber, GetParam().game);
+    EXPECT_EQ(State().MoveCount, 0);
+    Window().activateWindow();
+    win::LetWaitingEventsRun();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(State().MoveCount, 1) << "the keyboard still drives the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuadixSelectGameKeys,
+                         ::testing::Values(SelectGameKeysCase{"Escape", Qt::Key_Escape, 482},
+                                           SelectGameKeysCase{"Enter", Qt::Key_Return, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gridwell

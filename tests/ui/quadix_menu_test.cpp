@@ -58,6 +58,7 @@ const MenuRow kMenus[] = {
     {"mnuOptions", "mnuOptionsHyphen1", -1, "-", "", false, true},
     {"mnuOptions", "mnuSounds", -1, "&Sounds", "", true, true},
     {"mnuOptions", "mnuScores", -1, "&High Scores", "Ctrl+S", false, true},
+    {"mnuOptions", "mnuCardBack", -1, "Card &Back...", "", false, true},
     {"", "mnuCheats", -1, "&Cheats", "", false, true},
     {"mnuCheats", "mnuCheatsShowStarter", -1, "&Show Starter Card", "", false, true},
     {"mnuCheats", "mnuCheatsPreviewNextCard", -1, "Preview &Next Card", "", false, true},

@@ -48,7 +48,7 @@ void PaintBoard(frmQuadix& window) {
         }
     }
     for (const Point& back : kDeck) {
-        window.Deckpix().ckCardDraw(dc, back.x, back.y, kDeckBack, kBackMode, kTableColour);
+        window.Deckpix().ckCardDraw(dc, back.x, back.y, window.CardBack(), kBackMode, kTableColour);
     }
     if (boardFull) {
         DrawFace(window, dc, kStarterX, kStarterY, state.Board[kHandSquare]);
@@ -113,7 +113,7 @@ void DrawNextCardPreview(frmQuadix& window) {
     gdi::MemoryBitmap corner(dc, kCornerSize, kCornerSize);
     DrawFace(window, corner.Dc(), 0, 0, state.DeckOrder[state.CardIndex + 1]);
     gdi::MemoryBitmap back(dc, kCardWidth, kPreviewCardHeight);
-    window.Deckpix().ckCardDraw(back.Dc(), 0, 0, kDeckBack, kBackMode, kTableColour);
+    window.Deckpix().ckCardDraw(back.Dc(), 0, 0, window.CardBack(), kBackMode, kTableColour);
     gdiBitBlt(back.Dc(), 0, 0, kCornerSize, kCornerSize, corner.Dc(), 0, 0);
     gdiBitBlt(dc, kStarterX, kStarterY, kCardWidth, kPreviewCardHeight, back.Dc(), 0, 0);
 }

@@ -14,8 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "deckpix/deckpix_binding.h"
 #include "game/game_state.h"
 #include "platform/window/controls.h"
+#include "storage/preferences.h"
 
 namespace gridwell {
 
@@ -26,7 +28,13 @@ inline constexpr int kHandCardX = 390;
 inline constexpr int kHandCardY = 300;
 inline constexpr int kStarterX = 504;  // on top of the deck
 inline constexpr int kStarterY = 304;
-inline constexpr int kDeckBack = 64;
+// The back the deck shows until the player picks another.
+inline constexpr int kDeckBack = kDefaultCardBack;
+// The three backs of the deck, each 2 pixels lower right than the last.
+inline constexpr int kDeckLeft = 500;
+inline constexpr int kDeckTop = 300;
+inline constexpr int kDeckWidth = 4 + kCardWidth;
+inline constexpr int kDeckHeight = 4 + kCardHeight;
 inline constexpr int kHeelsNoteX = 477;
 inline constexpr int kHeelsNoteY = 272;
 inline constexpr const char* kHeelsNote = "His Heels (2 points)";

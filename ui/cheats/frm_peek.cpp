@@ -1,7 +1,9 @@
 #include "ui/cheats/frm_peek.h"
 
 #include <cmath>
+#include <string>
 
+#include "platform/window/accessibility.h"
 #include "platform/window/units.h"
 
 namespace gridwell {
@@ -55,6 +57,7 @@ frmPeek::frmPeek(const GameState& state, const DeckpixBinding& deckpix, win::For
     lblStarterCard->SetBackColor(win::kBlack);
     lblStarterCard->SetForeColor(kStarterLabelInk);
 
+    ListCards();
     client.OnPaint = [this] { Paint(); };
     // Losing activation closes the window, and the focus can leave it no
     // other way: its one control is OK.
@@ -77,6 +80,30 @@ void frmPeek::Paint() {
     deckpix_.ckCardDraw(dc, x + kCardWidth, kPeekCardTop, state_.DeckOrder[kSquares], kFaceMode,
                         kTableColour);
     lblStarterCard->Move(x + kCardWidth, lblStarterCard->Top());
+}
+
+void frmPeek::ListCards() {
+    win::Canvas& client = Client();
+    lstCards = new QWidget(&client);
+    lstCards->setGeometry(0, kPeekCardTop, client.width(), kCardHeight);
+    lstCards->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstCards->setAccessibleName("Cards remaining");
+    win::SetAccessibleRole(*lstCards, QAccessible::List);
+    auto item = [&](int left, int width, const std::string& name) {
+        auto* card = new QWidget(lstCards);
+        card->setGeometry(left, 0, width, kCardHeight);
+        card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        card->setAccessibleName(QString::fromStdString(name));
+        win::SetAccessibleRole(*card, QAccessible::ListItem);
+    };
+    // Where Paint puts them: each card shows a step of itself but the last.
+    const int n = state_.CardIndex;
+    int x = PeekFanLeft(client.ScaleWidth(), n);
+    for (int i = n; i < kSquares; ++i) {
+        item(x, i + 1 < kSquares ? kPeekFanStep : kCardWidth, CardName(state_.DeckOrder[i]));
+        x += kPeekFanStep;
+    }
+    item(x + kCardWidth, kCardWidth, "Starter: " + CardName(state_.DeckOrder[kSquares]));
 }
 
 frmPeek& OpenPeekWindow(const GameState& state, const DeckpixBinding& deckpix, win::Form& owner) {

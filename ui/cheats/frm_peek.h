@@ -33,9 +33,14 @@ class frmPeek final : public win::Form {
 
     win::CommandButton* cmdOK = nullptr;
     win::Label* lblStarterCard = nullptr;
+    // Over the drawn cards, for assistive technology only (the mouse
+    // passes): a list whose items are the cards, in hand first, then the
+    // starter.
+    QWidget* lstCards = nullptr;
 
   private:
     void Paint();
+    void ListCards();
 
     const GameState& state_;
     const DeckpixBinding& deckpix_;

@@ -44,6 +44,7 @@ frmMoveList::frmMoveList(const GameState& state, win::Form& owner)
         Unload();
     };
     first.SetTabStop(true);
+    first.SetFocusInverted(true);
     first.OnKeyDown = [this](int k, win::KeyArgs& args) { OnLineKey(k, args); };
     first.SetVisible(false);
     SetEscapeCloses(true);

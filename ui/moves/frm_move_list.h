@@ -43,7 +43,8 @@ class frmMoveList final : public win::Form {
   private:
     void DrawLine(int k, const MoveRecord& move);
     // Up and Down move between the lines, Enter and Space choose one as a
-    // click does; the last line has the keyboard when the window opens.
+    // click does; the last line has the keyboard when the window opens, and
+    // the line with the keyboard shows inverted.
     void OnLineKey(int k, win::KeyArgs& args);
 
     int lastLine_ = 0;

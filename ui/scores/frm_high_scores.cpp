@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "platform/window/accessibility.h"
 #include "platform/window/pictures.h"
 #include "platform/window/units.h"
 #include "storage/player_name.h"
@@ -111,9 +113,18 @@ void frmHighScores::DesignControls(const std::string& appFolder) {
     const QRect banner = TwipsRect(120, 120, 4185, 1350);
     imgHighScore->Move(banner.x(), banner.y(), banner.width(), banner.height());
     imgHighScore->SetPicture(win::LoadPicture(appFolder + kBannerFile));
+    imgHighScore->SetAccessibleName(kHighScoresCaption);
+    win::SetAccessibleRole(*imgHighScore, QAccessible::Graphic);
+    // At the client's origin, so the labels keep their places.
+    tblScores = new QWidget(&client);
+    tblScores->setGeometry(client.rect());
+    tblScores->setAccessibleName(kHighScoresCaption);
+    std::vector<QWidget*> cells;
     for (int row = 0; row < kHighScoreRows; ++row) {
         DesignRow(row);
+        cells.insert(cells.end(), {&lblPlace(row), &lblName(row), &lblScore(row)});
     }
+    win::SetAccessibleTable(*tblScores, {"Place", "Name", "Score"}, cells);
     cmdOK = &AddButton(&client, "cmdOK", "OK", 840);
     cmdClear = &AddButton(&client, "cmdClear", "&Clear", 2640);
     cmdOK->OnClick = [this](int) { OnOK(); };
@@ -129,16 +140,18 @@ void frmHighScores::DesignRow(int row) {
     const int top = kRowTops[row];
     // The top row stands out in black; the others follow the system's text colour.
     const uint32_t ink = row == 0 ? win::kBlack : win::kWindowTextColour;
-    AddLabel(lblPlace, row, &client, TwipsRect(360, top, 375, 255), ink)
+    AddLabel(lblPlace, row, tblScores, TwipsRect(360, top, 375, 255), ink)
         .SetCaption(std::to_string(row + 1) + ".");
-    AddLabel(lblName, row, &client, TwipsRect(1080, top, 2175, 255), ink);
+    AddLabel(lblName, row, tblScores, TwipsRect(1080, top, 2175, 255), ink);
+    // Outside the table: it takes the keyboard, and is read as a text box.
     win::TextBox& box = txtName.Add(row, &client);
+    box.SetAccessibleName("Name for place " + std::to_string(row + 1));
     const QRect place = TwipsRect(1200, top, 2175, 285);
     box.Move(place.x(), place.y(), place.width(), place.height());
     box.SetFont(WindowFont());
     box.setValidator(new PlayerNameValidator(&box));
     box.SetVisible(false);
-    AddLabel(lblScore, row, &client, TwipsRect(3720, top, 495, 255), kScoreColour);
+    AddLabel(lblScore, row, tblScores, TwipsRect(3720, top, 495, 255), kScoreColour);
 }
 
 void frmHighScores::LoadWindow() {

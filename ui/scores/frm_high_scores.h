@@ -35,6 +35,9 @@ class frmHighScores final : public win::Form {
                   QWidget* mainWindow, const std::string& tableFolder = {});
 
     win::Image* imgHighScore = nullptr;
+    // Holds the place, name and score labels, which assistive technology
+    // reads as a table of five rows; it covers the whole window.
+    QWidget* tblScores = nullptr;
     win::ControlArray<win::Label> lblPlace{"lblPlace"};  // "1." .. "5."
     win::ControlArray<win::Label> lblName{"lblName"};
     win::ControlArray<win::TextBox> txtName{"txtName"};

@@ -1,9 +1,16 @@
 #include "ui/thinking/frm_show_computer_thinking.h"
 
+#include <QPainter>
+
+#include <array>
+#include <cassert>
 #include <string>
 
+#include "game/cards.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/memory_bitmap.h"
+#include "platform/gdi/surface.h"
+#include "platform/window/accessibility.h"
 #include "platform/window/menu.h"
 #include "platform/window/units.h"
 
@@ -34,6 +41,7 @@ frmShowComputerThinking::frmShowComputerThinking(const ThinkingSource& source)
     // take the keyboard from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     Client().OnPaint = [this] { OnPaint(); };
+    win::SetAccessibleRole(Client(), QAccessible::Graphic);
     OnUnload = [this] { OnUnloadWindow(); };
     mainWindow_ = win::FindForm(kMainWindowName);
     if (mainWindow_ != nullptr) {
@@ -44,28 +52,71 @@ frmShowComputerThinking::frmShowComputerThinking(const ThinkingSource& source)
 
 frmShowComputerThinking::~frmShowComputerThinking() = default;
 
+QImage ThinkingThumbnail(const QImage& card) {
+    // Averaging the area each pixel covers keeps the pips of a six, an eight
+    // and a nine apart; picking one pixel in three merged them.
+    return card.scaled(kThinkingCellWidth, kThinkingCellHeight, Qt::IgnoreAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
 void frmShowComputerThinking::Draw(const Solution& solution) {
-    const uint32_t windowDc = hDC();
-    gdi::MemoryBitmap board(windowDc, kThinkingWidth, kThinkingHeight);
-    gdi::MemoryBitmap card(windowDc, kCardWidth, kThinkingCardHeight);
-    gdi::MemoryBitmap cell(windowDc, kThinkingCellWidth, kThinkingCellHeight);
+    // Black where no card lands, as a fresh bitmap is.
+    QImage board(kThinkingWidth, kThinkingHeight, QImage::Format_RGB32);
+    board.fill(Qt::black);
+    QPainter painter(&board);
     const Deck& deck = source_.EngineDeck();
-    const DeckpixBinding& deckpix = source_.Deckpix();
     for (int k = 1; k <= kMoves; ++k) {
         const int square = solution[k];
-        const int row = square / 4;
-        const int column = square % 4;
-        deckpix.ckCardDraw(card.Dc(), 0, 0, deck[k - 1], kFaceMode, kTableColour);
-        gdiStretchBlt(cell.Dc(), 0, 0, kThinkingCellWidth, kThinkingCellHeight, card.Dc(), 0, 0,
-                      kCardWidth, kThinkingCardHeight);
-        gdiBitBlt(board.Dc(), column * kThinkingCellWidth, row * kThinkingCellHeight,
-                  kThinkingCellWidth, kThinkingCellHeight, cell.Dc(), 0, 0);
+        const QPoint cell(square % 4 * kThinkingCellWidth, square / 4 * kThinkingCellHeight);
+        painter.drawImage(cell, Thumbnail(deck[k - 1]));
     }
-    gdiBitBlt(windowDc, 0, 0, kThinkingWidth, kThinkingHeight, board.Dc(), 0, 0);
+    painter.end();
+    gdi::PaintWith(hDC(), [&](QPainter& window) { window.drawImage(0, 0, board); });
+}
+
+QImage frmShowComputerThinking::Thumbnail(CardCode card) {
+    assert(card >= 0 && card < kCardsInDeck);
+    QImage& thumbnail = thumbnails_[card];
+    if (thumbnail.isNull()) {
+        gdi::MemoryBitmap face(hDC(), kCardWidth, kThinkingCardHeight);
+        source_.Deckpix().ckCardDraw(face.Dc(), 0, 0, card, kFaceMode, kTableColour);
+        const QImage made = ThinkingThumbnail(gdi::SurfaceImage(face.Dc()));
+        if (!source_.Deckpix().Loaded()) {
+            return made;  // a blank that must not stay once the library is there
+        }
+        thumbnail = made;
+    }
+    return thumbnail;
 }
 
 void frmShowComputerThinking::ShowScoreInCaption() {
-    SetCaption(kThinkingCaptionPrefix + std::to_string(source_.ComputerBestScore()));
+    const std::string caption =
+        kThinkingCaptionPrefix + std::to_string(source_.ComputerBestScore());
+    SetCaption(caption);
+    // The picture says the same to a screen reader, the cards row by row.
+    Client().SetAccessibleName(caption);
+    Client().SetAccessibleDescription(ArrangementText(source_.ComputerSolution()));
+}
+
+std::string frmShowComputerThinking::ArrangementText(const Solution& solution) const {
+    std::array<CardCode, kSquares> board{};
+    std::array<bool, kSquares> filled{};
+    const Deck& deck = source_.EngineDeck();
+    for (int k = 1; k <= kMoves; ++k) {
+        if (solution[k] < 0 || solution[k] >= kSquares || filled[solution[k]]) {
+            return {};  // no trial finished yet: nothing to tell
+        }
+        filled[solution[k]] = true;
+        board[solution[k]] = deck[k - 1];
+    }
+    std::string text;
+    for (int row = 0; row < 4; ++row) {
+        text += (row == 0 ? "Row 1: " : ". Row " + std::to_string(row + 1) + ": ");
+        for (int column = 0; column < 4; ++column) {
+            text += (column == 0 ? "" : ", ") + CardName(board[row * 4 + column]);
+        }
+    }
+    return text;
 }
 
 void frmShowComputerThinking::OnPaint() {

@@ -8,8 +8,10 @@
 // Unloading it (its close box, or the program) runs OnClosed.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -39,22 +41,35 @@ class frmShowComputerThinking final : public win::Form {
     ~frmShowComputerThinking() override;
 
     // Draws `solution` with the source's deal and card library into the
-    // window: composed off-screen, one copy to the window, every drawing
-    // object released.
+    // window: each card shrunk by ThinkingThumbnail into its cell (once a
+    // window for each card), composed
+    // off-screen, one copy to the window, every drawing object released.
     void Draw(const Solution& solution);
 
-    // "Best Solution So Far: " and the score.
+    // "Best Solution So Far: " and the score, in the caption and as the
+    // name of the picture, whose description lists the cards row by row.
     void ShowScoreInCaption();
+    // "Row 1: ace of spades, ... . Row 2: ..." for `solution` of the deal.
+    std::string ArrangementText(const Solution& solution) const;
 
     std::function<void()> OnClosed;
 
   private:
     void OnPaint();
     void OnUnloadWindow();
+    // `card` as ThinkingThumbnail shrinks it, made on first use: the card
+    // library draws each card alike for the whole run, and shrinking is the
+    // dear part of a drawing.
+    QImage Thumbnail(CardCode card);
 
     const ThinkingSource& source_;
+    std::array<QImage, kCardsInDeck> thumbnails_{};
     QPointer<win::Form> mainWindow_;
 };
+
+// `card` (the library's card, its bottom two rows left off) shrunk to a
+// cell, each pixel the average of the area it covers.
+QImage ThinkingThumbnail(const QImage& card);
 
 // Draws `solution` into the loaded thinking window; does nothing when there
 // is none.

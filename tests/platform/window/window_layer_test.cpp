@@ -3,6 +3,7 @@
 // menus that keep their own check marks, and dialogs a test can answer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -333,6 +334,38 @@ TEST_P(WindowLayerEscape, ClosesTheWindowAsItsCloseBoxOnlyWhereAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowLayerEscape,
                          ::testing::Values(EscapeCase{true, 1}, EscapeCase{false, 0}));
+
+// The input box itself, with no handler: Escape answers as its Cancel, with
+// nothing typed, whatever was typed; Enter as its OK.
+struct InputKeysCase {
+    const char* name;
+    Qt::Key last;
+    const char* answer;
+};
+
+class WindowLayerInputBoxKeys : public ::testing::TestWithParam<InputKeysCase> {};
+
+TEST_P(WindowLayerInputBoxKeys, AnswerAsItsButtons) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) {
+            return;
+        }
+        shown = true;
+        QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keys, "1234");
+        QTest::keyClick(keys, GetParam().last);
+    });
+    EXPECT_EQ(InputBox("Enter a number", "Enter Game Number", "1"), GetParam().answer);
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowLayerInputBoxKeys,
+                         ::testing::Values(InputKeysCase{"Escape", Qt::Key_Escape, ""},
+                                           InputKeysCase{"Enter", Qt::Key_Return, "1234"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowLayerForms, UnloadRunsItsEventEndsAModalShowingAndLeavesTheLoadedWindows) {
     Form form(SmallDesign("frmMoveList"));

@@ -119,6 +119,31 @@ TEST_F(MoveList, UpAndEnterChooseALineAsAClickDoesAndEscapeClosesWithoutAChoice)
     EXPECT_EQ(State().MoveCount, 4);
 }
 
+// The line with the keyboard showed nothing of it: the player walked blind.
+TEST_F(MoveList, TheLineWithTheKeyboardShowsInvertedAndOnlyThatOne) {
+    Open();
+    Place(4);
+    auto shown = [](frmMoveList& list, int k) { return list.pctMoveList(k).grab().toImage(); };
+    auto drawn = [](frmMoveList& list, int k) {
+        return gdi::SurfaceImage(list.pctMoveList(k).hDC()).convertToFormat(QImage::Format_RGB32);
+    };
+    auto inverted = [](QImage image) {
+        image.invertPixels();
+        return image;
+    };
+    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+        for (const int selected : {4, 3}) {
+            for (int k = 1; k <= 4; ++k) {
+                const QImage expected = k == selected ? inverted(drawn(list, k)) : drawn(list, k);
+                EXPECT_EQ(shown(list, k).convertToFormat(QImage::Format_RGB32), expected)
+                    << "line " << k << " with line " << selected << " selected";
+            }
+            QTest::keyClick(list.focusWidget(), Qt::Key_Up);
+        }
+        list.Unload();
+    }));
+}
+
 struct NoChangeCase {
     const char* name;
     bool clickLastLine;  // otherwise the close box

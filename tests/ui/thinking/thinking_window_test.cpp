@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "game/deal.h"
 #include "platform/gdi/gdi.h"
@@ -56,24 +57,25 @@ class ThinkingWindowTest : public ::testing::Test {
     }
 
     // The card as the library draws it, 71 by 94 with its bottom two rows
-    // left off, shrunk into a 50 by 66 cell.
-    QImage ShrunkCard(int card) const {
+    // left off.
+    QImage WholeCard(int card) const {
         const uint32_t cardDc = gdiCreateCompatibleDC(0);
         const uint32_t cardBitmap = gdiCreateCompatibleBitmap(cardDc, kCardWidth, kCardHeight);
         const uint32_t oldCard = gdiSelectObject(cardDc, cardBitmap);
-        const uint32_t cellDc = gdiCreateCompatibleDC(0);
-        const uint32_t cellBitmap = gdiCreateCompatibleBitmap(cellDc, 50, 66);
-        const uint32_t oldCell = gdiSelectObject(cellDc, cellBitmap);
         source_.deckpix.ckCardDraw(cardDc, 0, 0, card, kFaceMode, kTableColour);
-        gdiStretchBlt(cellDc, 0, 0, 50, 66, cardDc, 0, 0, kCardWidth, kCardHeight - 2);
-        QImage cell = gdi::SurfaceImage(cellDc).copy();
+        QImage whole = gdi::SurfaceImage(cardDc).copy(0, 0, kCardWidth, kCardHeight - 2);
         gdiSelectObject(cardDc, oldCard);
-        gdiSelectObject(cellDc, oldCell);
         gdiDeleteObject(cardBitmap);
-        gdiDeleteObject(cellBitmap);
         gdiDeleteDC(cardDc);
-        gdiDeleteDC(cellDc);
-        return cell;
+        return whole;
+    }
+
+    // That card shrunk into a 50 by 66 cell, each pixel the average of the
+    // area it covers.
+    QImage ShrunkCard(int card) const {
+        return WholeCard(card)
+            .scaled(50, 66, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     static QImage Cell(const frmShowComputerThinking& window, int column, int row) {
@@ -100,6 +102,35 @@ TEST_F(ThinkingWindowTest, DrawsEachCardShrunkIntoItsSquaresCellAndReleasesEvery
         const int square = kSquares - k;
         EXPECT_EQ(Cell(window, square % 4, square / 4), ShrunkCard(source_.deck[k - 1]))
             << "square " << square;
+    }
+}
+
+// Picking one pixel in three made the sixes, eights and nines alike: a
+// shrunk card shows shades between its colours, which picking never does.
+TEST_F(ThinkingWindowTest, ShrunkCardsAverageTheirPixelsRatherThanPickThem) {
+    Thinking().Open();
+    frmShowComputerThinking& window = *Thinking().Window();
+    Solution solution{};
+    for (int k = 1; k <= kMoves; ++k) {
+        solution[k] = static_cast<GridPosition>(k - 1);
+    }
+    DrawSolution(solution);
+    for (int k = 1; k <= kMoves; ++k) {
+        const QImage whole = WholeCard(source_.deck[k - 1]).convertToFormat(QImage::Format_RGB32);
+        std::set<QRgb> own;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                own.insert(whole.pixel(x, y));
+            }
+        }
+        const QImage cell = Cell(window, (k - 1) % 4, (k - 1) / 4);
+        int between = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                between += own.count(cell.pixel(x, y)) == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(between, 0) << "card " << k;
     }
 }
 
