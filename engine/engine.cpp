@@ -99,9 +99,11 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
             return std::nullopt;
         }
         const CardInfo what = tables_.cardTable[EngineDeck[k]];
-        const SquareInfo where = tables_.squareTable[SearchOrder[k]];
-        const int row = where.row - 1;
-        const int column = where.column - 1 + kHands;
+        // Squares go row by row from the top left; worked out, not looked
+        // up, the hands need no widening of a table's entries.
+        const auto square = static_cast<unsigned>(SearchOrder[k]);
+        const unsigned row = square / kHands;
+        const unsigned column = kHands + square % kHands;
         *nextRank[row]++ = what.rank;
         *nextRank[column]++ = what.rank;
         CountCard(increment, tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode);
