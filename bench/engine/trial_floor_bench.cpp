@@ -77,7 +77,9 @@ class TrialLoop {
         engine_.ResetSearchOrder();
         engine_.ResetEngine(true);
     }
-    void Run(int trials) {
+    // Out of line on a boundary of its own, so that where the rest of the
+    // program's code lands does not move this loop's timing.
+    [[gnu::noinline, gnu::aligned(64)]] void Run(int trials) {
         for (int t = 0; t < trials; ++t) {
             const int16_t total = *engine_.PlayTrial(running_);
             if (total >= best_) {
@@ -100,7 +102,9 @@ class TrialLoop {
 class FloorLoop {
   public:
     explicit FloorLoop(CallCounts counts) : counts_(counts), functions_(EmptyTallyx()) {}
-    void Run(int trials) {
+    // Out of line on a boundary of its own, so that where the rest of the
+    // program's code lands does not move this loop's timing.
+    [[gnu::noinline, gnu::aligned(64)]] void Run(int trials) {
         const IncrementCountFunction increment = functions_.IncrementCount;
         const GetPreNibsTotalFunction total = functions_.GetPreNibsTotal;
         int sum = 0;
