@@ -2,9 +2,10 @@
 // library that does nothing. The two are timed in alternating blocks on this
 // thread's processor time and the counters are the medians over the blocks.
 // Time off the processor does not count, but a busy machine still moves the
-// ratio (a thread sharing the core slows the trial more than the bare calls),
-// and the bare calls' time shifts by a tenth or more between builds as the
-// code moves: compare trial_ns of runs made close together.
+// ratio (a thread sharing the core slows the trial more than the bare calls):
+// compare trial_ns of runs made close together. The timed loops sit out of
+// line on boundaries of their own, so changes to the engine's code do not
+// move the bare calls' time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
