@@ -4,6 +4,11 @@
 #include <cassert>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define GRIDWELL_SSE2 1
+#endif
+
 namespace gridwell {
 
 // Emptying a trial is then a plain copy.
@@ -43,17 +48,15 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
     EngineMoves[move] = {where.row, where.column, square, card, what.rank, what.suitCode};
     EngineCardIndex = static_cast<int16_t>(cardIndex + 1);
 
-    CountCard(RowTally[where.row].Data(), ColumnTally[where.column].Data(), what.rank,
-              what.suitCode);
+    CountCard(functions_.IncrementCount, RowTally[where.row].Data(),
+              ColumnTally[where.column].Data(), what.rank, what.suitCode);
 }
 
-[[gnu::always_inline]] inline void Engine::CountCard(char* rowTally, char* columnTally,
+[[gnu::always_inline]] inline void Engine::CountCard(IncrementCountFunction increment,
+                                                     char* rowTally, char* columnTally,
                                                      gridwell::Rank rank, SuitCode suit) {
     // The library is handed the address of a variable set afresh before each
-    // call, never of the engine's own fields. The function is read once:
-    // through the tallies the library could reach this object, so a member
-    // would be read again after every call.
-    const IncrementCountFunction increment = functions_.IncrementCount;
+    // call, never of the engine's own fields.
     int16_t value = rank;
     increment(rowTally, &value);
     value = rank;
@@ -75,37 +78,50 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     static const std::array<HandTally, kTrialHands> kFreshTallies{};
     std::array<HandTally, kTrialHands> tallies = kFreshTallies;
     std::array<std::array<int16_t, kHandSlots>, kTrialHands> ranks;
-    std::array<int, kTrialHands> counts{};
+    // Where each hand's next rank goes: one pointer per hand is fewer
+    // steps than a count and an index.
+    std::array<int16_t*, kTrialHands> nextRank;
+    for (int i = 0; i < kTrialHands; ++i) {
+        nextRank[i] = ranks[i].data();
+    }
 
     const CardInfo starter = tables_.cardTable[EngineDeck[kSquares]];
-    const CardCode jack = NobsJackOf(starter.suitCode);
-    int nobsRow = 0;  // a hand number 1..4, 0 when the jack is not on the board
-    int nobsColumn = 0;
+    // The library is read once: through the tallies it could reach this
+    // object, so a member would be read again after every call.
+    const IncrementCountFunction increment = functions_.IncrementCount;
     // Each card's bookkeeping sits right before its four calls, so the
     // processor does it while it waits on the calls; worked out in a pass of
     // its own before the first call, it came on top of them (400 ns a trial
-    // against 330).
+    // against 330). Unrolled, every card's entries are at fixed places.
+#pragma GCC unroll 16
     for (int k = 0; k < kSquares; ++k) {
         if (!running.load(std::memory_order_relaxed)) {
             return std::nullopt;
         }
-        const CardCode card = EngineDeck[k];
-        const SquareInfo where = tables_.squareTable[SearchOrder[k]];
-        const CardInfo what = tables_.cardTable[card];
-        const int row = where.row - 1;
-        const int column = where.column - 1 + kHands;
-        ranks[row][counts[row]++] = what.rank;
-        ranks[column][counts[column]++] = what.rank;
-        nobsRow = card == jack ? where.row : nobsRow;
-        nobsColumn = card == jack ? where.column : nobsColumn;
-        CountCard(tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode);
+        const CardInfo what = tables_.cardTable[EngineDeck[k]];
+        // Squares go row by row from the top left; worked out, not looked
+        // up, the hands need no widening of a table's entries.
+        const auto square = static_cast<unsigned>(SearchOrder[k]);
+        const unsigned row = square / kHands;
+        const unsigned column = kHands + square % kHands;
+        *nextRank[row]++ = what.rank;
+        *nextRank[column]++ = what.rank;
+        CountCard(increment, tallies[row].Data(), tallies[column].Data(), what.rank, what.suitCode);
     }
 
     for (int i = 0; i < kHands; ++i) {
         ranks[i][kHandSlots - 1] = starter.rank;
         ranks[i + kHands][kHandSlots - 1] = starter.rank;
-        CountCard(tallies[i].Data(), tallies[i + kHands].Data(), starter.rank, starter.suitCode);
+        CountCard(increment, tallies[i].Data(), tallies[i + kHands].Data(), starter.rank,
+                  starter.suitCode);
     }
+
+    // The right jack's place in the deal is the same in every trial; only
+    // its square changes, so it is looked up once here instead of being
+    // compared card by card in the loop above.
+    const int jackIndex = DeckIndexOf(NobsJackOf(starter.suitCode));
+    const SquareInfo nobs =
+        jackIndex < kSquares ? tables_.squareTable[SearchOrder[jackIndex]] : SquareInfo{};
 
     // Each hand's ranks and tally go to the library once and are not read
     // again, so it gets them without a copy.
@@ -114,12 +130,33 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     for (int i = 0; i < kHands; ++i) {
         int16_t starterSuit = starter.suitCode;
         total += handTotal(ranks[i].data(), tallies[i].Data(), &starterSuit);
-        total += i + 1 == nobsRow ? 1 : 0;
+        total += i + 1 == nobs.row ? 1 : 0;
         starterSuit = starter.suitCode;
         total += handTotal(ranks[i + kHands].data(), tallies[i + kHands].Data(), &starterSuit);
-        total += i + 1 == nobsColumn ? 1 : 0;
+        total += i + 1 == nobs.column ? 1 : 0;
     }
     return static_cast<int16_t>(total);
+}
+
+int Engine::DeckIndexOf(CardCode card) const {
+#ifdef GRIDWELL_SSE2
+    // Sixteen compares at once; a loop would cost as much as the card's
+    // place in the deal.
+    static_assert(sizeof(CardCode) == 2);
+    const __m128i wanted = _mm_set1_epi16(card);
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(EngineDeck.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(EngineDeck.data() + 8));
+    const __m128i equal =
+        _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(equal));
+    return found == 0 ? kSquares : __builtin_ctz(found);
+#else
+    int k = 0;
+    while (k < kSquares && EngineDeck[k] != card) {
+        ++k;
+    }
+    return k;
+#endif
 }
 
 int16_t Engine::PlaceEngineCard(GridPosition square) {
@@ -155,7 +192,8 @@ int16_t Engine::CompleteTrial() {
     for (int16_t i = 1; i <= kHands; ++i) {
         RowHandCards[i][kHandSlots] = starterCard;
         ColumnHandCards[i][kHandSlots] = starterCard;
-        CountCard(RowTally[i].Data(), ColumnTally[i].Data(), StarterRank, StarterSuit);
+        CountCard(functions_.IncrementCount, RowTally[i].Data(), ColumnTally[i].Data(), StarterRank,
+                  StarterSuit);
     }
 
     // Found through the deal, not the board: where the jack lies changes from

@@ -99,7 +99,10 @@ class Engine : public EngineTrial {
     void PlaceAndCount(GridPosition square);
     // ScoreEngineHand for a row (true) or a column.
     int16_t CountHand(bool row, int16_t index);
-    void CountCard(char* rowTally, char* columnTally, gridwell::Rank rank, SuitCode suit);
+    void CountCard(IncrementCountFunction increment, char* rowTally, char* columnTally,
+                   gridwell::Rank rank, SuitCode suit);
+    // The first k (0..15) with EngineDeck[k] == card; 16 when there is none.
+    int DeckIndexOf(CardCode card) const;
     int16_t CompleteTrial();
 
     TallyxFunctions functions_;

@@ -13,6 +13,9 @@ const LoadedTables kTables;
 constexpr int kTallyLength = 18;
 constexpr int kUnusedPosition = 14;
 constexpr int kFirstSuitPosition = 15;
+// Positions 1..18 except the unused 14, as bits: one test instead of a range
+// and an exception.
+constexpr uint32_t kCountedPositions = ((1u << (kTallyLength + 1)) - 2) & ~(1u << kUnusedPosition);
 
 }  // namespace
 
@@ -21,15 +24,18 @@ constexpr int kFirstSuitPosition = 15;
 // slower inside the search (about 360 against 400 ns a trial), which counts
 // eighty cards a trial into the same eight tallies.
 TALLYX_EXPORT void IncrementCount(char* tally, int16_t* value) {
-    const int position = *value;
-    if (position < 1 || position > kTallyLength || position == kUnusedPosition) {
+    // A negative value becomes a large one and fails the range test.
+    const auto position = static_cast<uint16_t>(*value);
+    if (position > kTallyLength || ((kCountedPositions >> position) & 1u) == 0) {
         return;
     }
     char& count = tally[position - 1];
-    if (static_cast<unsigned char>(count) - unsigned{'0'} >= 9) {
+    // '1'..'9' after the step: the count was a digit below 9.
+    const unsigned next = static_cast<unsigned char>(count) + 1u;
+    if (next - unsigned{'1'} >= 9) {
         return;
     }
-    count = static_cast<char>(count + 1);
+    count = static_cast<char>(next);
 }
 
 TALLYX_EXPORT int16_t GetPreNibsTotal(int16_t* ranks, char* tally, int16_t* starterSuit) {

@@ -2,9 +2,10 @@
 // library that does nothing. The two are timed in alternating blocks on this
 // thread's processor time and the counters are the medians over the blocks.
 // Time off the processor does not count, but a busy machine still moves the
-// ratio (a thread sharing the core slows the trial more than the bare calls),
-// and the bare calls' time shifts by a tenth or more between builds as the
-// code moves: compare trial_ns of runs made close together.
+// ratio (a thread sharing the core slows the trial more than the bare calls):
+// compare trial_ns of runs made close together. The timed loops sit out of
+// line on boundaries of their own, so changes to the engine's code do not
+// move the bare calls' time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,7 +78,9 @@ class TrialLoop {
         engine_.ResetSearchOrder();
         engine_.ResetEngine(true);
     }
-    void Run(int trials) {
+    // Out of line on a boundary of its own, so that where the rest of the
+    // program's code lands does not move this loop's timing.
+    [[gnu::noinline, gnu::aligned(64)]] void Run(int trials) {
         for (int t = 0; t < trials; ++t) {
             const int16_t total = *engine_.PlayTrial(running_);
             if (total >= best_) {
@@ -100,7 +103,9 @@ class TrialLoop {
 class FloorLoop {
   public:
     explicit FloorLoop(CallCounts counts) : counts_(counts), functions_(EmptyTallyx()) {}
-    void Run(int trials) {
+    // Out of line on a boundary of its own, so that where the rest of the
+    // program's code lands does not move this loop's timing.
+    [[gnu::noinline, gnu::aligned(64)]] void Run(int trials) {
         const IncrementCountFunction increment = functions_.IncrementCount;
         const GetPreNibsTotalFunction total = functions_.GetPreNibsTotal;
         int sum = 0;
