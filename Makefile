@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gridwell: the everyday commands. Each one installs what is missing first.
 #   make run    build and start the game
 #   make test   build with AddressSanitizer and UBSan, run every test
@@ -19,7 +20,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
 .PHONY: all deps-play deps-test deps-bench deps-fuzz build run test test-model check-format \
-        check-commits bench clean format cards fuzz install uninstall package screenshots
+        check-licence check-commits bench clean format cards fuzz install uninstall package screenshots
 
 all: build
 
@@ -49,7 +50,7 @@ package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@ls $(BUILD)/gridwell_*.deb
 
-test: deps-test check-format check-commits test-model
+test: deps-test check-format check-licence check-commits test-model
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
@@ -81,6 +82,11 @@ check-format: deps-test
 	    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror \
 	    || { echo "Run 'make format' to apply .clang-format." >&2; exit 1; }; \
 	else echo "Not a git checkout: formatting not checked."; fi
+
+# Every tracked source opens with its SPDX licence line.
+check-licence:
+	@if git rev-parse --git-dir >/dev/null 2>&1; then ./tools/licence-lines.sh check; \
+	else echo "Not a git checkout: licence lines not checked."; fi
 
 # Commit subjects of at most 72 characters, the why in the body: checked for
 # every commit since the habit began (older history keeps its long subjects).

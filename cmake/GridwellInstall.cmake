@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Gridwell as a desktop program:
 #   <prefix>/lib/gridwell/      the program and everything it loads or reads beside it
 #   <prefix>/bin/gridwell       the launcher on the PATH (component "launcher")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the AppStream metainfo from its template:
 #   gridwell_write_metainfo(<template> <output> <version> <homepage> <screenshots url>)
 # An empty homepage leaves out the homepage line, an empty screenshots URL the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in the build folder (make package):
 # gridwell_<version>_<arch>.deb with the program folder in /usr/lib/gridwell,
 # the launcher in /usr/games and the rest of what GridwellInstall.cmake

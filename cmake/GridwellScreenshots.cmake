@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream screenshots, made by the window picture tool of the test
 # build (tests/ui/quadix_screenshots):
 #   cmake --build <test build> --target appstream_screenshots

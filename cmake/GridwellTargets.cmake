@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by every folder's CMakeLists.txt.
 
 # gridwell_subfolders(a b c): adds the named subfolders of the current folder,

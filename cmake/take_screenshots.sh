@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the AppStream screenshots with the window picture tool:
 #   take_screenshots.sh TOOL PROGRAM_FOLDER OUT_FOLDER [DISPLAY_RUNNER...]
 # The tool plays real games. It runs on a copy of the program folder whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two card images inside the library file: 16-colour BMP files drawn by
 // tools/cardart and embedded by the build (card_images.cpp is generated).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckpix/card_library.h"
 
 #include "deckpix/card_images.h"

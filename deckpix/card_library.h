@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state and drawing of the card library, behind its C exports.
 #pragma once
 

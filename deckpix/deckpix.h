@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Deckpix.dll": draws playing cards into the drawing layer's device contexts.
 //
 // The game loads the library by file name from its own folder and binds these

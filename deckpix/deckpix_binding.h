@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // modDeckpix: the card image library "Deckpix.dll", loaded explicitly from
 // the program's folder and bound by name, as every window that draws cards
 // (the board, the thinking window, the move list's neighbours, the peek

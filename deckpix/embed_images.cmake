@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DFACES=faces.bmp -DBACKS=backs.bmp -DOUTPUT=card_images.cpp -P embed_images.cmake
 # Writes the two card images into a C++ source as byte arrays, so that they
 # live inside the library file.

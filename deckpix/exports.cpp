@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's C exports over its one CardLibrary, which lives exactly as
 // long as the library is loaded: built when the file is loaded into a
 // process, destroyed (releasing both images) when it is unloaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best total a deal allows: how far any arrangement of its sixteen cards
 // can go with its starter, so that a game's result can be measured against it.
 #pragma once

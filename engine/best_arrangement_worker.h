@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best arrangement of the game being played, found on a thread of its own
 // at the lowest scheduling class: a new game neither waits for it nor slows
 // the computer's search, and the window takes the answer when it comes.

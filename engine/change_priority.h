@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's scheduling priority, named by the classic priority classes.
 #pragma once
 

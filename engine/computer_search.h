@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search as the windows drive it. Every member function is
 // called on the user-interface thread.
 //

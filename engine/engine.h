@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's working copy of one game and the steps of one trial.
 //
 // It has the shapes of the player's model (the same tallies, hand cards, move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a search reorders the squares before each trial.
 #pragma once
 

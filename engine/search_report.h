@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a search's worker hands to the user-interface thread: the best
 // arrangement so far, tagged with the search it belongs to, passed through a
 // slot that always holds the latest report and never blocks either side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's results as the rest of the program reads them, kept on the
 // user-interface thread and written only there.
 //

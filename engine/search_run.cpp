@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/search_run.h"
 
 #include "engine/worker_priority.h"

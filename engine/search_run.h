@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One search: its own engine and generator, run on a worker thread of its
 // own until its trial budget is spent or it is stopped.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's strength levels, and how many trials one search may run at
 // each. The preferences store the level; the search and its menu read it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring library's two functions as the computer's search calls them:
 // bound by name from the loaded "Tallyx.dll" in the program, or stand-ins in
 // tests. Every argument goes by address; tallies are 18 digit characters and

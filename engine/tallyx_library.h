@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading "Tallyx.dll" from the program's folder and binding its two exports.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock a search reseeds its generator from before every trial.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheduling the search's worker below the window's thread.
 #pragma once
 

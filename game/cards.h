@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards, squares and their small conversions.
 //
 // A card code is 0..51, (rank - 1) * 4 + suit index, with suits in the order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: the order of the 52 cards, fixed entirely by the game number.
 #pragma once
 

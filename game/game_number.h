@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which game numbers the program deals. The deal itself accepts any 32-bit
 // number; these are the ones a player can reach from the menus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one game: the board, the eight hands (four rows, four
 // columns), the log of moves, and the operations that change them.
 //

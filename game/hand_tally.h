@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hand's cards counted as a row of 18 digit characters.
 //
 // Character k (1..13) is the number of cards of rank k, character 14 is always

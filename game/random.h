@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own pseudo-random generator.
 //
 // A game number is shown to the player, kept in the history and in high-score

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-game state that other parts of the game own (the score breakdown lines,
 // the high-score working state) is cleared with each new game, yet the model
 // must not know those parts. Their owners register a hook here instead.

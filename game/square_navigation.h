@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a keyboard cursor over the open squares of the grid: the squares a
 // key leads to, whatever window shows them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The breakdown buffer: the lines that explain how a hand was counted, which
 // the breakdown panel and the score-box tooltips draw.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of counting a cribbage hand, in one place.
 //
 // Everything that puts points on a hand goes through this file: the hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting one hand of the finished board, a row or a column of four cards
 // plus the starter, with the lines that show how it was counted.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which code points are combining marks: characters that draw onto the one
 // before them (an accent, a vowel sign) instead of standing on their own.
 #pragma once

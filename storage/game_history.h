@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five most recent game numbers and their items in the Game menu.
 #pragma once
 

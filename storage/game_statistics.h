@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's record over many games: how many were started and finished,
 // the totals, how the player did against the computer at each strength and,
 // where the best possible score of a deal was known, how near the player came

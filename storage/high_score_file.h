@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the high-score table's bytes are kept.
 //
 // The table is always read whole and written whole, so that extra bytes

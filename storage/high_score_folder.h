@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the high-score table lives. The table belongs beside the program,
 // but an installed program's folder is usually not the player's to write:
 // then the table goes to the player's own data folder, in the same format.

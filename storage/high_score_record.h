@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file's records: five rows of 24 bytes, no header.
 //
 //   offset 0, 2 bytes   Place       signed, little-endian; 1..5, 0 for an empty row

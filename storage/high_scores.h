@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table: the test at the end of a game, and the High Scores
 // window's behaviour without the window itself.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own small text files in the data folder (the statistics, the
 // unfinished game): a first line naming the kind and its version, then the
 // body. Reading never loses what the player had: a file that cannot be read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text split into the characters a player sees.
 //
 // What looks like one character may be several code points: a letter with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A typed name on its way into the high-score table.
 //
 // A record holds a name as 20 single-byte Windows-1252 characters, and the

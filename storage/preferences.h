@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings that survive from one run to the next: sounds on or off, the
 // computer's strength, the five most recent games and the back of the deck.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game a player left unfinished: its number and the squares of the cards
 // placed so far, in the order they were placed, so that the next start can
 // deal it again and place them once more as the player did.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics as the player's data folder keeps them: read when first
 // needed, written after every change. What went wrong is handed out once, so
 // the player hears of a broken file one time and not at every game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in the high-score file are single bytes in Windows-1252, the code page
 // the table has always been written in; the game works in UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables behind GetPreNibsTotal: the rank points of every set of five
 // ranks and the flush points of every set of four suit counts, each filled
 // once from the game's own counting rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tallyx/tallyx.h"
 
 #include "tallyx/tally_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two exports of "Tallyx.dll", the library the computer's search counts
 // its trial hands with. The program never links against it: it loads the file
 // from its own folder and binds these names (C linkage, every argument passed

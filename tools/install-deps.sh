@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that one purpose needs, and no more:
 #   install-deps.sh play    build and play: make run, make install, make package
 #   install-deps.sh test    play's list and what the tests, validators and checks use

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build under a prefix so that it can be taken out again exactly:
 #   prefix-install.sh install BUILD PREFIX   (DESTDIR is honoured)
 #   prefix-install.sh uninstall BUILD

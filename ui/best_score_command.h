@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quadix --best-score N [N...]`: the best total of each game, printed without
 // a window, for players and scripts that want to measure a game against it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score breakdown: a click on a hand's box shows its count in the panel,
 // pointing at it puts the count's categories in the box's tooltip.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move list and the three cheats: none of the cheats changes the game,
 // they only show cards of the deal the player would not see yet.
 #include "platform/window/dialogs.h"

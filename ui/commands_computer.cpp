@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's strength and its thinking window, which opens with the
 // main window's first activation and follows it when minimised.
 #include "platform/window/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting games and leaving the program: the Game menu and the window's
 // own end.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window, opened from the Options menu; the end of a game
 // opens it the same way once a total has earned a place. And the result
 // buttons that switch a finished game between the two arrangements.

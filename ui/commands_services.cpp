@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds, help and the About box.
 #include "ui/backs/frm_card_back.h"
 #include "ui/board/board_painting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmQuadix, the main window: the table with the sixteen squares, the deck
 // and the card in hand, the nine score boxes, the hints, the two result
 // buttons, the breakdown panel and the menu bar; and what the mouse does on

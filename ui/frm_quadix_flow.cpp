@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game on the main window: placing the card in hand, the end of the game
 // after the sixteenth card, taking a placement back, and starting a game.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the main window, beside the mouse: a cursor over the open
 // squares that places the card in hand as a click does, and after a game the
 // result buttons and score boxes taking Space and Enter as their click.

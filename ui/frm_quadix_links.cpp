@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's calls into the other parts of the game, kept in one
 // place so that the game flow, start-up and shutdown read as their steps.
 #include "platform/window/dialogs.h"

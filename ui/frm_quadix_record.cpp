@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own record on the main window: the statistics of finished
 // games, and the unfinished game kept in the data folder across a restart.
 //

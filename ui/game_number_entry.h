@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Select Game makes of the text the player typed into its input box.
 #pragma once
 

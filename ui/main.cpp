@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game program: the splash window, then the main window and its
 // start-up; the program ends when the main window's shutdown ends the event
 // loop, or at once when start-up fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preference_menus.h"
 
 #include "ui/frm_quadix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menus as the preferences see them: the Sounds check
 // mark, the four strength items and the five history items of frmQuadix.
 //

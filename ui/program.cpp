@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program.h"
 
 #include "platform/profile/user_folders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own state: one instance for the whole run, made by main()
 // (or by a test), which every window of the game refers to. Nothing of it is
 // global, so each test starts from a fresh one.

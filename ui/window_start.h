@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Load event: the program's start-up, from closing the
 // splash window to the first search of the computer.
 #pragma once

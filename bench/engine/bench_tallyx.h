@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built "Tallyx.dll", loaded the way the program loads it.
 #pragma once
 

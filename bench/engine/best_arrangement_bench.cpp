@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal: the best total of a deal in a median under 5 ms and at worst under
 // 30 ms per deal on one core, over 200 deals. Times are this thread's
 // processor time, so that other programs on the shared machine do not count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A "Tallyx.dll" with the real library's two exports and nothing in them: the
 // floor under a trial's cost, what the calls alone take.
 #include "tallyx/tallyx.h"

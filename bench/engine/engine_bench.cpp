@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal: at least 3,000,000 Expert trials per second on one core.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While an Expert search runs, a timer on the window's thread must fire
 // within 5 ms of its due time. Each tick schedules the next one 10 ms ahead;
 // the counters give how late the ticks came, in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal: one trial at most 1.3 times as long as the same library calls into a
 // library that does nothing. The two are timed in alternating blocks on this
 // thread's processor time and the counters are the medians over the blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What drawing cards costs: a face onto the main window's 640 x 480 surface,
 // and one copy of that whole surface. The thinking window's drawing is timed
 // through the window itself, in bench/ui.

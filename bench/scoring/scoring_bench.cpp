@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long counting a hand takes: the breakdown panel recounts on every mouse
 // move over a score box, and the scoring library builds its tables from the
 // rank count.

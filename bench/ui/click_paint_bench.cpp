@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on a square while the computer searches at Expert: the time from
 // the click to the window's surface holding the placed card, which must stay
 // well inside one frame (16.7 ms at 60 per second).

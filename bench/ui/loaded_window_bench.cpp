@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the game runs it (its thread at normal priority, the Expert
 // search and the best-arrangement finder on their own lowered threads) with a
 // competing program busy on every core. Goals: a 1 ms timer on the window's

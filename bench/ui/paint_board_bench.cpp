@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting the main window with every card on the board and the nine boxes
 // scored: the painting alone, and the whole client area repainted at once
 // (background restored, then painted) as the window system asks for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking window redrawn with a whole arrangement: sixteen cards drawn by
 // the card library, each shrunk into its cell, through the window's own Draw.
 // At Expert this runs at every new best, up to once a frame; the window keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the game's libraries at run time: load by full path, bind an export
 // by name, ask whether a library of a given file name is in the process, and
 // release references one at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every drawing call reaches its images (internal to the layer): under
 // the table's lock, then the destination's change listener, outside it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer's C interface: device contexts, bitmaps and the few
 // raster operations the game and the card library need.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of live device contexts and bitmaps (internal to the layer).
 //
 // Every public call locks the table for as long as it touches an image, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A memory device context with a bitmap of its own selected, both released
 // when it goes: a picture drawn in steps (a card shrunk, a corner cut out)
 // leaves nothing behind.

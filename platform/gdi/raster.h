@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster operations on RGB32 images (internal to the layer). Each clips to
 // the images it is given and returns the destination rectangle it changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer's C++ side for windows and for code that brings its own
 // pictures. Handles are the same as those of the C interface (gdi.h).
 //

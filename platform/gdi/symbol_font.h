@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suit signs of the Symbol font, the one place that knows their character
 // codes. Plain constants, no Qt: the game model names its suit glyphs by them
 // and the text layer draws them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the fonts the game names by their Windows names.
 //
 // Each name maps to a font our install step provides, so text has the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where profile files opened by bare name live.
 #pragma once
 

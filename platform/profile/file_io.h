@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and atomic replacement of a file, over POSIX.
 //
 // Settings and the high-score table are small files that a crash must never

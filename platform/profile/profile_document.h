@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file's text: sections in square brackets, one key=value per line.
 //
 // Reading and editing work on the text itself so that everything the game

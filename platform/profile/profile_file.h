@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files on disk: the classic read-integer, read-text and write-key
 // services over ProfileDocument.
 //

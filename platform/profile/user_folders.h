@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own folders for the game: settings in the configuration
 // folder, the high-score table (when the program's folder cannot take it) in
 // the data folder. Both are found from the same home folder, so the two files

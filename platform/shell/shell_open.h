@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's "Open" of a web address: the desktop's opener ("xdg-open",
 // which hands the address to the player's browser) runs as a process of its
 // own, started in a working folder the caller names. The program's own current

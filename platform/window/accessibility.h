@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told of widgets whose class alone says too
 // little: a picture or a drawn area as a graphic, a set of labels as a table,
 // a row of drawn cards as a list of items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing area with the classic picture-box behaviour: the client area of
 // every window (Form::Client()) and every PictureBox.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every control and every window's client area has in common: a name,
 // its place in a control array, a Tag, its events, its pointer and whether
 // it is dragged automatically.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An indexed array of controls of one kind, as the designs use them
 // (cmdGrid(0..15), pctRow(0..3)): elements are reached by index, share their
 // event handlers and know their Index. The window that holds the controls

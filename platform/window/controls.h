@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls the game's windows are designed with, over Qt widgets. Each
 // is a ControlBase (name, Index, Tag, events, pointer, drag mode), sits on a
 // window's client area (or inside a PictureBox) at pixel coordinates, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and the one-line input box.
 //
 // Every message box and every input box of the program goes through one

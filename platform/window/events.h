@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letting waiting window events run in the middle of a command.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the game, built like the classic forms.
 //
 // A Form is a top-level window whose client area is a Canvas (Client()): the

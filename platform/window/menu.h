@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's menu bar built the way the designs list it: menus and items by
 // name (arrays by name and index), captions with "&" before the access key,
 // "-" for a separator, shortcut keys, check marks, enabled and visible

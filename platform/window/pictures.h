@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and cursors loaded from files beside the program.
 #pragma once
 

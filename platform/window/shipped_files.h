@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files shipped beside the program that the windows read whole: the
 // pictures and the help file.
 //

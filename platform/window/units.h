@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units of the window designs: positions in twips, colours as 0x00BBGGRR.
 //
 // The game's windows are designed at 96 dots per inch, 15 twips to a pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random bytes as the preferences file and as the high-score file.
 //
 // The first byte picks what the rest is fed to:

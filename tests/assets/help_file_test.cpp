@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer opens the file at context 1, 2 or 3 by the anchor named
 // "topic" + number; the contents page must lead to the other two, and every
 // link inside the file must land somewhere.

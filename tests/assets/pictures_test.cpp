@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window pictures must load at the exact sizes the layout expects, the
 // felt must be the table colour wherever a card lies (card corners are
 // painted in that colour), and the cursor's hotspot must touch the hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files must play on any wave player: a well-formed RIFF/WAVE of
 // 16-bit mono PCM, short, starting and ending in silence (no click), at a
 // level that is neither silent nor clipping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the card library draws, and when it refuses: the library is loaded
 // afresh for every test, so each starts uninitialised with back 54.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork's contract with the library's callers: sizes, 16 colours, and
 // a black outline around every card whose corners the table colour replaces.
 #include <gtest/gtest.h>

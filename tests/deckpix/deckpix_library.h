@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Deckpix.dll" loaded for a test and bound by name, as the game binds it.
 #pragma once
 

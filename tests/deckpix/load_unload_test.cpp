@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game loads the library at start-up and releases it at shutdown; its
 // images must live exactly as long as it is loaded, and release must really
 // unload it. Run under the sanitizers, a leak per cycle shows at exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best total of a deal: pinned answers of a slow exhaustive run, the
 // column search against every way to form the columns, the split table
 // against every split, and the arrangement returned counted by the game.

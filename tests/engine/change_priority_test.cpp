@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lowering the process to the idle class. Each case runs in a child process,
 // because a lowered priority cannot be raised again without privileges.
 #include "engine/change_priority.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole searches on their worker threads: budgets, the tie rule, stopping,
 // superseding, and results that always match the arrangement they describe.
 #include "engine/computer_search.h"

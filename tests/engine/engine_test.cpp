@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One trial's mechanics on the engine's working copy, driven directly on the
 // test's thread.
 #include "engine/engine.h"

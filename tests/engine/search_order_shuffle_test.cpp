@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search order must move exactly as the plain exchanges of entries
 // would move it, however the exchanges are carried out.
 #include "engine/search_order_shuffle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading "Tallyx.dll": every way it can be wrong gives the message the
 // program shows, and leaves nothing loaded.
 #include "engine/tallyx_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search must make the same trials for the same clock forever: a game
 // replayed with the same seed lays out the same arrangement. The hashes below
 // were taken from a long run of trials before the trial was made faster; any

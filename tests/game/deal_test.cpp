@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal and the generator behind it. A game number is a promise to the
 // player: the pinned decks below must never change.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing, taking back and laying out again must keep the two views of each
 // hand (tally and hand cards) and the move log in step: the scorer trusts them.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs build folder $1 into a fresh prefix and checks the layout a
 # desktop expects, and that the launcher points at the installed program.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every program and library in folder $1 finds the others beside
 # it through $ORIGIN alone: each RUNPATH or RPATH is exactly "$ORIGIN" (no
 # empty entry, which means the current folder, and no absolute build path),

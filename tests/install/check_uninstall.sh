@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make install then make uninstall, as tools/prefix-install.sh does them for
 # build folder $1, must leave a prefix as it was: every file the install wrote
 # gone, every folder it made gone, and everything that was there before (a

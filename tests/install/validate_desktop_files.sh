@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry in folder $1 and the AppStream metainfo the
 # build wrote ($2), then the metainfo written again from its template in $1
 # by script $3 without a web address: that one must name no homepage and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board's total depends on which cards share a row or a column, not on
 // where those lines lie: reordering rows or columns, or turning rows into
 // columns, must leave it unchanged. This catches a hand read from the wrong

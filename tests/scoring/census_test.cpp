@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hand that can be dealt, counted: the distribution of points is the
 // one published for cribbage hands, so a rule that is wrong for any rare shape
 // of hand shows up here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scorer's points and, line by line, the breakdown it writes for hands
 // of every shape the rules distinguish.
 #include <gtest/gtest.h>

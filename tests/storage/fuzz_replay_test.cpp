@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The storage fuzz target's entry point, run by the ordinary test build under
 // its sanitizers: every seed input, then a fixed sequence of mutations of
 // them, so `make test` repeats the same short fuzz run every time. Longer,

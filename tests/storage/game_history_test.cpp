@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's numbers as text, and the most-recent-first list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of one high-score record, as the tests expect to find them on disk.
 #pragma once
 

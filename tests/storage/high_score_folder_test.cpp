@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the high-score table goes: beside the program while its folder is
 // writable, else in the player's data folder, with the same bytes.
 #include <gtest/gtest.h>

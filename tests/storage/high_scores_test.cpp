@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table on disk: which totals enter it, what the window shows,
 // and the exact bytes that OK leaves in the file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's statistics and unfinished game in the data folder: their text
 // forms, the counting of finished games, and what happens to a file that is
 // broken, missing, in the way or written by a newer version -- the game goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file read at start-up and written at shutdown, and the
 // history items of the Game menu.
 #include <gtest/gtest.h>

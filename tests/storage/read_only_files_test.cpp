@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file or high-score table that its owner made read-only once was
 // replaced anyway, because a rename ignores the target's mode. Saving now
 // fails with a reason and leaves the file's bytes and mode as they were,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards against kExpert being defined twice: the search's strength header and
 // the preferences header must build together in one file. Nothing runs here.
 #include "engine/strength.h"

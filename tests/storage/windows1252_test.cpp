@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names cross between the game's UTF-8 and the table's Windows-1252 bytes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for a whole test program: windows need it, and these
 // tests run on the offscreen platform.
 #pragma once

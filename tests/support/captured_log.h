@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of one logging category, kept for a test instead of printed,
 // while a CapturedLog lives; every other message goes on as before. One at a
 // time.

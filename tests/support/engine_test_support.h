@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the scoring library, the real one, repeatable clocks, deals
 // with known starters, and waiting for a worker thread.
 #pragma once

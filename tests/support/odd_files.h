@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things a test puts where the program expects a plain file: a FIFO, which
 // would block a reader that opened it for good, and a sparse file of any
 // size, which costs the disk nothing.

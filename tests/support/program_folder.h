@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tests and the picture tools find the program folder: the game and
 // every file the build put beside it. Plain C++, for the Qt-free build too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An environment variable set, or unset, for one scope. Plain C++, for the
 // Qt-free build too.
 #pragma once

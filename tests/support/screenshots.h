@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tools that take pictures of the windows for looking at share:
 // letting the windows settle, grabbing what the screen shows, and writing the
 // PNG and saying where it went. Run them under xvfb-run to see real window

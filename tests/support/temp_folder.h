@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private temporary folder for one test, removed with everything in it when
 // the object goes, and whole files read and written in one call. Plain C++,
 // for the Qt-free build too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Tallyx.dll" must count every hand exactly as the game's own scorer does,
 // less the right jack, and leave the process when released.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadix --best-score: one line per game, or a refusal with status 2 and
 // nothing on standard output, decided before any window exists.
 #include "ui/best_score_command.h"

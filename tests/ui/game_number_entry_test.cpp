@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Select Game makes of the typed text, case by case, without a window.
 #include "ui/game_number_entry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on the main window, walked through Qt's
 // accessibility interfaces from the window down as the system bridge walks
 // them: the squares as named buttons that place a card when pressed, the
@@ -96,7 +97,7 @@ TEST_F(QuadixAccessibility, DuringPlayTheSquaresAreFocusableButtonsThatPlaceWhen
     ASSERT_NE(action, nullptr);
     action->doAction(QAccessibleActionInterface::pressAction());
     // Qt animates the press and clicks when the animation ends.
-    QTest::qWaitFor([&] { return State().MoveCount != 0; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().MoveCount != 0; }));
     EXPECT_EQ(State().MoveCount, 1);
     names = Names();
     EXPECT_EQ(names.count(SquareName(6, false, State().DeckOrder[0])), 1u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window started on a known deal, offscreen, with the real
 // libraries and pictures in a program folder of the test's own, and the
 // preferences in a configuration folder of its own; and the pictures to

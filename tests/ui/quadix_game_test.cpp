@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played on the main window with the mouse: placing, undoing,
 // the end of a game with its scores and the computer's, and starting games.
 #include <gtest/gtest.h>

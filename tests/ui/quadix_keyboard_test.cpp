@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven by the keyboard alone: the cursor over the open
 // squares with its frame, placing with Enter and Space, the focus after a
 // placement and after an undo, and after the game the result buttons and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and end: the splash window giving way to the main
 // window, a library missing from the program folder, and closing the window
 // while the computer searches.

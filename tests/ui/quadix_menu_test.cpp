@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar as designed, item by item, and the controls'
 // design states that start-up relies on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse on the main window: dragging the card in hand, the right button
 // as Undo, and the pointers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's record across runs: a game left with cards on the board comes
 // back at the next start as the player left it, anything else kept goes once
 // another game starts, a kept game that does not replay gives way to a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the main window as a player sees it, for looking at:
 //   xvfb-run -a quadix_screenshots <folder>
 // writes quadix-midgame.png (seven cards placed) and quadix-finished.png (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the grid it lays out, what it paints, what the mouse does
 // on it, and its menus as designed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slow, plainly exhaustive search for the best total of a deal, kept apart
 // from the game's own search so the two can be checked against each other:
 //   cmake --build build/asan --target gridwell_bestcheck

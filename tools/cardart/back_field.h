@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every card back shares: the field inside its white margin, and the
 // small tools its designs are drawn with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card backs made of a repeating pattern over the whole field.
 #pragma once
 

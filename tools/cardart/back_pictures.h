@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card backs that show a picture: a scene, a sunburst, the game's own medallion.
 #pragma once
 

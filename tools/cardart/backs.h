@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16 card backs, numbers 53..68.
 #pragma once
 

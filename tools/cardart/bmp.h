@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 16-colour BMP files: the form in which the card library keeps its images.
 #pragma once
 

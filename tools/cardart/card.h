@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every card shares: its size and its outline.
 #pragma once
 

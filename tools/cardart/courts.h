@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jacks, queens and kings: a framed, double-ended figure of each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the card artwork: the faces and backs images that "Deckpix.dll"
 // embeds, as 16-colour BMP files, and a contact sheet to look at.
 //

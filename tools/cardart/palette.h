@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two 16-colour palettes of the card images and the mapping onto them.
 //
 // The images are stored with 16 colours, so every picture is drawn in these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rank letters of the card corners, drawn pixel by pixel: bold strokes
 // two pixels wide, so they stay readable when a card is shown at 70 %.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pictures given as rows of characters, and how they go onto a card.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four suit signs, drawn from one outline each at any size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's three sound effects, synthesised. Each comes back already faded
 // in and out and set to a comfortable level, ready to be written.
 #pragma once

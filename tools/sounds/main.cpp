@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the game's wave files. Run by the build:
 //   gridwell_wavegen <program folder>
 // writes putcard.wav, undo.wav and hi_score.wav into that folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few building blocks the game's sound effects are made of: seeded noise,
 // resonant filters and envelopes. Everything is deterministic, so the build
 // makes the same wave files byte for byte every time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing sounds as the plainest wave files every player understands:
 // RIFF/WAVE, PCM, 16-bit, one channel.
 #pragma once

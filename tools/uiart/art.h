@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the game's windows, drawn with QPainter. Each function
 // returns a finished picture at its exact size; main.cpp writes them as PNG
 // files into the program folder, where the windows load them by name.

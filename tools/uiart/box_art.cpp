@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plaques behind the score texts around the grid.
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointing hand shown over everything the player can click.
 #include <QPainter>
 #include <QPainterPath>

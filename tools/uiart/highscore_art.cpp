@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner at the top of the High Scores window: the title on a ribbon,
 // a trophy on the left and a small fan of cards on the right, on white so
 // that it sits in the window without a frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: four cards laid out as a little grid on the felt. One
 // drawing makes every size and the scalable picture.
 #include <QLinearGradient>

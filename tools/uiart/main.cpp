@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the game's windows. Run by the build:
 //   gridwell_uiart <program folder> [--sheet <png file>]
 // writes background.png, emptyplace.png, rowbox.png, colbox.png, helpbox.png,

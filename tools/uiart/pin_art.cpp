@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push pin that holds the breakdown note to the table.
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain playing card in the game's own simple style (white face, black
 // outline, corner indices, pips in the usual places), for the splash and the
 // icon. The real card faces come from the card library at run time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture the splash window shows while the game starts.
 #include <QFont>
 #include <QLinearGradient>

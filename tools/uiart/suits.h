@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Suit signs as vector outlines, so they stay crisp at every size without
 // depending on which fonts the machine has. They are the deck's own outlines,
 // so a sign in a window picture looks like the one on the cards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The felt under the cards and the face of an open square.
 #include <QPainter>
 #include <QPainterPath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCardBack: the small modal window of Options > Card Back, every back the
 // card library holds at its own size, two rows of eight. A click on one (or
 // Enter or Space on the one with the keyboard) chooses it and closes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told of the board: each square by its place
 // and what lies there, the card in hand (or the starter once turned, with
 // both totals), the score boxes by their hand and points. Setting a changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything painted straight onto the main window: the cards on the grid,
 // the deck with the starter or the card in hand beside it, the his-heels
 // note, the two cheat previews; the nine score boxes; and switching the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score breakdown panel: a hand's count, line by line, on the pale
 // yellow note at the top right of the main window, and the same count's
 // category lines as a score box's tooltip.

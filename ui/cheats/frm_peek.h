@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPeek: the "Cards Remaining" window of Cheats > Show Remaining Cards.
 // A fan of every card still to come (the card in hand at the bottom left,
 // the sixteenth card on top), then after a gap the starter with its label.

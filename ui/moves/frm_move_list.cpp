@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/moves/frm_move_list.h"
 
 #include "platform/window/units.h"

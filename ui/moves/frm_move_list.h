@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMoveList: the small modal window of Options > Move List, one line per
 // card placed so far, and a click on a line to go back to just after that
 // move.

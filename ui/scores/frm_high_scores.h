@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmHighScores: the table of the five best totals, and the place where a
 // player who earned one types a name.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AboutBox: the modal box of Help > About Gridwell, with the program's
 // version, the rights and licence notices and a link to the game's web
 // address when the build has one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmSplash: the first window of the program. It stands, borderless, white
 // and centred on the screen, out of the task bar, while the program starts;
 // loading it fixes AppFolder, and two seconds later its timer hands over to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's help: the file "quadix.hlp" beside the program, an HTML document
 // in UTF-8 in which context N starts at the anchor "topicN", shown in a
 // window of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's three short sounds: a card put down, a place in the high-score
 // table, a move taken back. Each is a wave file beside the program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmStatistics: the player's figures over the games played, the results
 // against the computer at each strength, a chart of the last games, and
 // Reset (after a confirmation). Escape or Close hides it; the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the last games: the player's totals and the computer's, oldest
 // on the left, as two lines over a few grid lines, with a legend. It draws
 // whatever it was last given and keeps no other state.

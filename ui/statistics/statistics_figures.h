@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Statistics window says, as text: one line per figure, each with
 // the name assistive technology reads for it, so the window only lays them
 // out and a test reads them without looking at pixels.

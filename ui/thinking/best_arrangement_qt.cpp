@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/thinking/best_arrangement_qt.h"
 
 namespace gridwell {

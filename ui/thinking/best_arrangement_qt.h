@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best arrangement of each new game for the windows: the worker finds it
 // off the window's thread and the answer is handed over on this object's
 // thread, where Ready runs.

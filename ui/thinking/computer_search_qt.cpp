@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/thinking/computer_search_qt.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search for the windows: a QObject that lives on the
 // user-interface thread, runs searches through ComputerSearch and brings their
 // reports over from the worker threads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's thinking window as the rest of the program drives it: one
 // owner for the window and for ShowThinking.
 //

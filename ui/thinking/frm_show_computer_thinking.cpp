@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/thinking/frm_show_computer_thinking.h"
 
 #include <QPainter>

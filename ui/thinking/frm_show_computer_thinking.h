@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmShowComputerThinking: a small topmost tool window beside the board that
 // shows the computer's best arrangement so far as sixteen shrunken cards on a
 // 4 by 4 grid, with the score in its caption.

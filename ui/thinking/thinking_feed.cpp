@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/thinking/thinking_feed.h"
 
 #include "ui/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the thinking window shows, taken from the program: the computer's
 // results and the deal its search is on (the deal in play while there is no
 // search).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the thinking window finds what it shows: the card library it draws
 // with, the search's current results and the search itself (to hear of new
 // bests). The program implements it over whatever it keeps them in.

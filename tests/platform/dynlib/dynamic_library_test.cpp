@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, binding and releasing libraries, and every way that can fail.
 #include "platform/dynlib/dynamic_library.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer's C interface: what the card library and the windows
 // rely on when they copy, stretch, invert and read pixels through handles.
 #include <gtest/gtest.h>

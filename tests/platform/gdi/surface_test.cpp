@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C++ side the windows use: their surfaces, change notices, and bitmaps
 // made from pictures.
 #include <gtest/gtest.h>

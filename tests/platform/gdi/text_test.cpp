@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the game's fonts: mapped to fonts we install, crisp, measurable.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and editing a profile file's text: what is found, and that a write
 // changes exactly one value and nothing else.
 #include <gtest/gtest.h>

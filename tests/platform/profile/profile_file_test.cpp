@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files on disk: where a bare name lives, atomic rewrites, and writes
 // that must fail rather than destroy what they cannot read.
 #include <gtest/gtest.h>

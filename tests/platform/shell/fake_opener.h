@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An "xdg-open" of the test's own, first on the PATH while the object lives:
 // each run writes its working folder and its arguments into a record file and
 // ends, so a test sees where and with what the desktop's opener was started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's "Open": the opener runs in the folder it is given, with the
 // address as its one argument, and the program's own folder stays as it was.
 #include "platform/shell/shell_open.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures read from the files beside the program: only a regular file of a
 // sane size is read, and whatever is missing or refused is logged.
 #include <gtest/gtest.h>

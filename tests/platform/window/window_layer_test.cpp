@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer: repainting as the classic desktop does it, control
 // arrays, dragging a control, mouse events that stay where they happen,
 // menus that keep their own check marks, and dialogs a test can answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Card Back: the sixteen backs shown, a choice by mouse or keys
 // drawn on the deck at once, and the choice kept across a restart.
 #include <gtest/gtest.h>

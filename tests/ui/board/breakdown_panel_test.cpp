@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score breakdown: the panel a click on a score box opens, the tooltip
 // pointing at a box gives, and how the panel draws a hand's lines.
 #include <gtest/gtest.h>

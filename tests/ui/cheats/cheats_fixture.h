@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a dealt game, with a few cards placed through the game
 // flow, for the move list and the cheats.
 #pragma once

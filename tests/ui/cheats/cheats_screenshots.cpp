@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the move list and the cheats, for looking at:
 //   xvfb-run -a cheats_screenshots <folder> [game]
 // writes cheats-movelist.png (the list of twelve moves over the main window),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three cheats: the starter preview, the next-card preview and the
 // window of the cards still to come.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Move List command: its two refusals, going back to a clicked move, and
 // how each line is laid out and coloured.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the High Scores window for looking at, not a test:
 //   highscores_screenshots <output folder>
 // writes highscores_display.png (a filled table) and highscores_entry.png (a

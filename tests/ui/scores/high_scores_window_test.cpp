@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window: what it shows in either mode, what OK and Clear
 // leave in the file, and how it lets go when the player turns away.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table at the end of games played on the main window.
 #include <gtest/gtest.h>
 

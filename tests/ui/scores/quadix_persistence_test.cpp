@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of persistence: the preferences read into and
 // written from its real menu items, and High Scores from its Options menu.
 #include <gtest/gtest.h>

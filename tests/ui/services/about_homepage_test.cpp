@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's licence line and its link as the build's web address sets
 // them, including a build that has none.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (its version text, its link, its dance with the thinking
 // window) and the splash window.
 #include <QCoreApplication>

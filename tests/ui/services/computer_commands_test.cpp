@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Computer Strength and Show Computer Thinking commands, their messages,
 // and the thinking window opening and closing with the main window.
 #include "tests/ui/services/services_fixture.h"

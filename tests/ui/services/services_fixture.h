@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of a program whose folder is the real program folder,
 // offscreen and not shown, with the real card library; the message boxes it
 // raises are recorded and answered.

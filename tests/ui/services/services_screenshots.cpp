@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the small windows for looking at:
 //   xvfb-run -a services_screenshots <folder>
 // writes thinking-expert.png (the thinking window during an Expert search),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects through a recording player, the Sounds command, and the
 // help viewer at its three topics.
 #include <QScrollBar>

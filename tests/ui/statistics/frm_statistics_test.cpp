@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics window: what each figure says, the names a screen reader
 // reads, the chart's two lines, and the note over a file it may not write.
 #include <gtest/gtest.h>

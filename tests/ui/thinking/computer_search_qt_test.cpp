@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search as the windows see it: reports arrive on the event loop's
 // thread, at most one new best per frame and always the latest, one signal
 // when a search ends by itself, and nothing from a stopped or superseded one.

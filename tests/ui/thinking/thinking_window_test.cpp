@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking window: the grid it draws from a Solution, and how it follows
 // the search and its own close box.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the game on the AT-SPI desktop and its sixteen squares by name.
 
 Waits (polling, a bounded number of times) for an application whose window

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board as a screen reader meets it through AT-SPI itself: the program
 # runs on a real X server with an accessibility bus of its own (a session
 # bus from dbus-run-session, the AT-SPI bus launched on it), and

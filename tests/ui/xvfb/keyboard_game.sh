@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole first game played on a real X server through the keyboard alone,
 # with real key events from xdotool and not one mouse event: the program
 # starts, Enter sixteen times fills the board, the High Scores window opens

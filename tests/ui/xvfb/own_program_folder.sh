@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts here: a program folder and a home of the run's own
 # under $work, so the high-score table starts empty and nothing of the
 # player's is read or written.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs test programs, each with its GoogleTest filter, under one X server of
 # xvfb-run, so that the same pixel checks that pass on the offscreen platform
 # are made on what the X platform draws.
