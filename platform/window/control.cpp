@@ -37,41 +37,27 @@ MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease) {
     return args;
 }
 
+// The keys the game's handlers test for, under their own codes; any other key
+// passes through as Qt's code.
+struct KeyCodeOf {
+    int qtKey;
+    int code;
+};
+constexpr KeyCodeOf kKeyCodes[] = {
+    {Qt::Key_Tab, kKeyTab},      {Qt::Key_Backtab, kKeyTab},   {Qt::Key_Return, kKeyReturn},
+    {Qt::Key_Enter, kKeyReturn}, {Qt::Key_Escape, kKeyEscape}, {Qt::Key_Space, kKeySpace},
+    {Qt::Key_Home, kKeyHome},    {Qt::Key_Left, kKeyLeft},     {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Right, kKeyRight},  {Qt::Key_Down, kKeyDown},
+};
+
 KeyArgs KeyArgsOf(const QKeyEvent& event) {
     KeyArgs args;
-    switch (event.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            args.KeyCode = kKeyTab;
+    args.KeyCode = event.key();
+    for (const KeyCodeOf& key : kKeyCodes) {
+        if (key.qtKey == event.key()) {
+            args.KeyCode = key.code;
             break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            args.KeyCode = kKeyReturn;
-            break;
-        case Qt::Key_Escape:
-            args.KeyCode = kKeyEscape;
-            break;
-        case Qt::Key_Space:
-            args.KeyCode = kKeySpace;
-            break;
-        case Qt::Key_Home:
-            args.KeyCode = kKeyHome;
-            break;
-        case Qt::Key_Left:
-            args.KeyCode = kKeyLeft;
-            break;
-        case Qt::Key_Up:
-            args.KeyCode = kKeyUp;
-            break;
-        case Qt::Key_Right:
-            args.KeyCode = kKeyRight;
-            break;
-        case Qt::Key_Down:
-            args.KeyCode = kKeyDown;
-            break;
-        default:
-            args.KeyCode = event.key();
-            break;
+        }
     }
     const Qt::KeyboardModifiers keys = event.modifiers();
     if (keys & Qt::ShiftModifier) {
