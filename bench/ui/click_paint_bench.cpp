@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "bench/ui/searching_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "ui/frm_quadix.h"
@@ -20,38 +21,6 @@
 
 namespace gridwell {
 namespace {
-
-struct SearchingWindow {
-    QTemporaryDir config;
-    Program program;
-    frmQuadix* window = nullptr;
-};
-
-// One window for the whole run, searching at Expert (no preferences file: the
-// default strength); left to the process's end on purpose.
-SearchingWindow& Searching() {
-    static SearchingWindow* searching = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "ui_bench";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
-        }
-        auto* s = new SearchingWindow;
-        qputenv("XDG_CONFIG_HOME", s->config.path().toLocal8Bit());
-        s->program.AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
-        s->program.EndProgram = [] {};
-        s->window = new frmQuadix(s->program);
-        if (!LoadMainWindow(*s->window, {482}) || !s->program.Search->SearchRunning()) {
-            std::abort();
-        }
-        return s;
-    }();
-    return *searching;
-}
 
 QImage Region(uint32_t dc, int left, int top) {
     return gdi::SurfaceImage(dc).copy(left, top, kCardWidth, kCardHeight);

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ui/searching_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "ui/frm_quadix.h"
@@ -55,38 +56,6 @@ class CompetingLoad {
     std::vector<std::thread> threads_;
 };
 
-struct RunningGame {
-    QTemporaryDir config;
-    Program program;
-    frmQuadix* window = nullptr;
-};
-
-// The game started as the program starts it, searching at Expert (no
-// preferences file); left to the process's end on purpose.
-RunningGame& Game() {
-    static RunningGame* game = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "loaded_window_bench";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
-        }
-        auto* g = new RunningGame;
-        qputenv("XDG_CONFIG_HOME", g->config.path().toLocal8Bit());
-        g->program.AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
-        g->program.EndProgram = [] {};
-        g->window = new frmQuadix(g->program);
-        if (!LoadMainWindow(*g->window, {482}) || !g->program.Search->SearchRunning()) {
-            std::abort();
-        }
-        return g;
-    }();
-    return *game;
-}
-
 void Percentiles(benchmark::State& state, std::vector<double> ms, const char* prefix) {
     std::sort(ms.begin(), ms.end());
     const std::string p(prefix);
@@ -96,7 +65,7 @@ void Percentiles(benchmark::State& state, std::vector<double> ms, const char* pr
 }
 
 void BM_TimerLatenessUnderLoad(benchmark::State& state) {
-    RunningGame& game = Game();
+    SearchingWindow& game = Searching();
     CompetingLoad load;
     std::vector<double> lateness;
     for (auto _ : state) {
@@ -132,7 +101,7 @@ QImage Region(uint32_t dc, int left, int top) {
 }
 
 void BM_ClickToScreenUnderLoad(benchmark::State& state) {
-    RunningGame& game = Game();
+    SearchingWindow& game = Searching();
     frmQuadix& window = *game.window;
     GameState& deal = game.program.State;
     CompetingLoad load;

@@ -29,23 +29,53 @@ class FixedSource final : public ThinkingSource {
     Deck deck{};
 };
 
-void BM_ThinkingWindowDraw(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// The application, the card library and game 482's deck for one benchmark;
+// Ready() is false (and the benchmark skipped) when the library does not load.
+class ThinkingBench {
+  public:
+    explicit ThinkingBench(benchmark::State& state) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        std::string error;
+        if (!source.deckpix.Load(std::string(GRIDWELL_BIN_DIR) + "/", &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        source.deckpix.ckCardInit();
+        Random random;
+        source.deck = DeckFromGameNumber(482, random);
+        ready_ = true;
     }
-    int argc = 1;
-    char name[] = "thinking_bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    ~ThinkingBench() {
+        if (ready_) {
+            source.deckpix.ckCardTerm();
+            source.deckpix.Release();
+        }
+    }
+    bool Ready() const { return ready_; }
+
+  private:
+    // Before the source, so that the application outlives the card library.
+    int argc_ = 1;
+    char name_[15] = "thinking_bench";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+
+  public:
     FixedSource source;
-    std::string error;
-    if (!source.deckpix.Load(std::string(GRIDWELL_BIN_DIR) + "/", &error)) {
-        state.SkipWithError(error.c_str());
+
+  private:
+    bool ready_ = false;
+};
+
+void BM_ThinkingWindowDraw(benchmark::State& state) {
+    ThinkingBench bench(state);
+    if (!bench.Ready()) {
         return;
     }
-    source.deckpix.ckCardInit();
-    Random random;
-    source.deck = DeckFromGameNumber(482, random);
+    FixedSource& source = bench.source;
     {
         frmShowComputerThinking window(source);
         window.Show();
@@ -59,30 +89,17 @@ void BM_ThinkingWindowDraw(benchmark::State& state) {
             std::swap(solution[1], solution[1 + state.iterations() % kMoves]);
         }
     }
-    source.deckpix.ckCardTerm();
-    source.deckpix.Release();
 }
 BENCHMARK(BM_ThinkingWindowDraw)->Unit(benchmark::kMicrosecond);
 
 // The first drawing of a fresh window, which shrinks each of the deal's
 // sixteen cards before it lays them out; the window is made untimed.
 void BM_ThinkingWindowFirstDraw(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int argc = 1;
-    char name[] = "thinking_bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    FixedSource source;
-    std::string error;
-    if (!source.deckpix.Load(std::string(GRIDWELL_BIN_DIR) + "/", &error)) {
-        state.SkipWithError(error.c_str());
+    ThinkingBench bench(state);
+    if (!bench.Ready()) {
         return;
     }
-    source.deckpix.ckCardInit();
-    Random random;
-    source.deck = DeckFromGameNumber(482, random);
+    FixedSource& source = bench.source;
     Solution solution{};
     for (int k = 1; k <= kMoves; ++k) {
         solution[k] = static_cast<GridPosition>(k - 1);
@@ -96,8 +113,6 @@ void BM_ThinkingWindowFirstDraw(benchmark::State& state) {
         window.reset();
         state.ResumeTiming();
     }
-    source.deckpix.ckCardTerm();
-    source.deckpix.Release();
 }
 BENCHMARK(BM_ThinkingWindowFirstDraw)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,25 @@
 
 namespace gridwell::win {
 
+namespace {
+
+// The Shift, Ctrl and Alt keys held, as the handlers' mask.
+int ShiftMaskOf(Qt::KeyboardModifiers keys) {
+    int mask = 0;
+    if (keys & Qt::ShiftModifier) {
+        mask |= kShiftMask;
+    }
+    if (keys & Qt::ControlModifier) {
+        mask |= kCtrlMask;
+    }
+    if (keys & Qt::AltModifier) {
+        mask |= kAltMask;
+    }
+    return mask;
+}
+
+}  // namespace
+
 MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease) {
     const Qt::MouseButtons buttons =
         pressOrRelease ? Qt::MouseButtons(event.button()) : event.buttons();
@@ -21,16 +40,7 @@ MouseArgs MouseArgsOf(const QMouseEvent& event, bool pressOrRelease) {
     if (buttons & Qt::MiddleButton) {
         args.Button |= kMiddleButton;
     }
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier) {
-        args.Shift |= kShiftMask;
-    }
-    if (keys & Qt::ControlModifier) {
-        args.Shift |= kCtrlMask;
-    }
-    if (keys & Qt::AltModifier) {
-        args.Shift |= kAltMask;
-    }
+    args.Shift = ShiftMaskOf(event.modifiers());
     const QPoint at = event.position().toPoint();
     args.X = at.x();
     args.Y = at.y();
@@ -59,16 +69,7 @@ KeyArgs KeyArgsOf(const QKeyEvent& event) {
             break;
         }
     }
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier) {
-        args.Shift |= kShiftMask;
-    }
-    if (keys & Qt::ControlModifier) {
-        args.Shift |= kCtrlMask;
-    }
-    if (keys & Qt::AltModifier) {
-        args.Shift |= kAltMask;
-    }
+    args.Shift = ShiftMaskOf(event.modifiers());
     return args;
 }
 
