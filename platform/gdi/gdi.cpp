@@ -100,28 +100,34 @@ int32_t gdiDeleteObject(uint32_t bitmap) {
 
 int32_t gdiBitBlt(uint32_t dst, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t src,
                   int32_t sx, int32_t sy) {
-    return gridwell::gdi::detail::DrawFrom(dst, src, [&](QImage& to, const QImage& from) {
-        return gridwell::gdi::detail::CopyPixels(to, x, y, w, h, from, sx, sy);
-    });
+    return gridwell::gdi::detail::DrawFrom(dst, src,
+                                           [&](QImage& to, QPoint at, const QImage& from) {
+                                               return gridwell::gdi::detail::CopyPixels(
+                                                   to, x - at.x(), y - at.y(), w, h, from, sx, sy);
+                                           });
 }
 
 int32_t gdiStretchBlt(uint32_t dst, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t src,
                       int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
-    return gridwell::gdi::detail::DrawFrom(dst, src, [&](QImage& to, const QImage& from) {
-        return gridwell::gdi::detail::StretchPixels(to, x, y, w, h, from, sx, sy, sw, sh);
-    });
+    return gridwell::gdi::detail::DrawFrom(
+        dst, src, [&](QImage& to, QPoint at, const QImage& from) {
+            return gridwell::gdi::detail::StretchPixels(to, x - at.x(), y - at.y(), w, h, from, sx,
+                                                        sy, sw, sh);
+        });
 }
 
 int32_t gdiInvertRect(uint32_t dc, int32_t x, int32_t y, int32_t w, int32_t h) {
-    return gridwell::gdi::detail::DrawOn(
-        dc, [&](QImage& image) { return gridwell::gdi::detail::InvertPixels(image, x, y, w, h); });
+    return gridwell::gdi::detail::DrawOn(dc, [&](QImage& image, QPoint at) {
+        return gridwell::gdi::detail::InvertPixels(image, x - at.x(), y - at.y(), w, h);
+    });
 }
 
 uint32_t gdiSetPixel(uint32_t dc, int32_t x, int32_t y, uint32_t colour) {
     bool inside = false;
-    const bool live = gridwell::gdi::detail::DrawOn(dc, [&](QImage& image) {
-        const QRect changed = gridwell::gdi::detail::FillPixels(image, x, y, 1, 1, ToQRgb(colour));
-        inside = !changed.isEmpty();
+    const bool live = gridwell::gdi::detail::DrawOn(dc, [&](QImage& image, QPoint at) {
+        const QRect changed =
+            gridwell::gdi::detail::FillPixels(image, x - at.x(), y - at.y(), 1, 1, ToQRgb(colour));
+        inside = inside || !changed.isEmpty();
         return changed;
     });
     return live && inside ? (colour & 0x00FFFFFFu) : kNoPixel;

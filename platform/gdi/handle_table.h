@@ -8,11 +8,13 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 
@@ -27,9 +29,10 @@ struct Bitmap {
 };
 
 struct DeviceContext {
-    uint32_t selected = 0;  // always a live bitmap
-    uint32_t own = 0;       // the bitmap it was born with; dies with it
-    bool window = false;    // a window's surface: its own bitmap stays selected
+    uint32_t selected = 0;        // always a live bitmap
+    uint32_t own = 0;             // the bitmap it was born with; dies with it
+    bool window = false;          // a window's surface: its own bitmap stays selected
+    std::optional<QRegion> clip;  // where drawing may reach; everywhere when empty
     std::shared_ptr<const Listener> listener;
 };
 

@@ -88,16 +88,39 @@ bool SetChangeListener(uint32_t dc, ChangeListener listener) {
     return true;
 }
 
+bool SetClip(uint32_t dc, const QRegion& region) {
+    HandleTable& table = HandleTable::Instance();
+    auto lock = table.Lock();
+    auto* context = table.FindDeviceContext(dc);
+    if (context == nullptr) {
+        return false;
+    }
+    context->clip = region;
+    return true;
+}
+
+bool RemoveClip(uint32_t dc) {
+    HandleTable& table = HandleTable::Instance();
+    auto lock = table.Lock();
+    auto* context = table.FindDeviceContext(dc);
+    if (context == nullptr) {
+        return false;
+    }
+    context->clip.reset();
+    return true;
+}
+
 bool FillRect(uint32_t dc, const QRect& rect, uint32_t colour) {
-    return detail::DrawOn(dc, [&](QImage& image) {
-        return detail::FillPixels(image, rect.x(), rect.y(), rect.width(), rect.height(),
-                                  ToQRgb(colour));
+    return detail::DrawOn(dc, [&](QImage& image, QPoint at) {
+        return detail::FillPixels(image, rect.x() - at.x(), rect.y() - at.y(), rect.width(),
+                                  rect.height(), ToQRgb(colour));
     });
 }
 
 bool PaintWith(uint32_t dc, const std::function<void(QPainter&)>& paint) {
-    return detail::DrawOn(dc, [&](QImage& image) {
+    return detail::DrawOn(dc, [&](QImage& image, QPoint at) {
         QPainter painter(&image);
+        painter.translate(-at);
         paint(painter);
         return image.rect();
     });

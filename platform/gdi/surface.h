@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,14 @@ GRIDWELL_GDI_API QImage SurfaceImage(uint32_t dc);
 // the listener. False when `dc` is not live.
 using ChangeListener = std::function<void(const QRect& changed)>;
 GRIDWELL_GDI_API bool SetChangeListener(uint32_t dc, ChangeListener listener);
+
+// Limits every later drawing call through `dc` (copies onto it, fills, text,
+// painters) to `region`, in the coordinates of its image, until RemoveClip:
+// as a window's paint handler is kept to the area it was asked to repaint.
+// An empty region lets nothing through. Reading (SurfaceImage, gdiGetPixel)
+// and copies from `dc` are not limited. False when `dc` is not live.
+GRIDWELL_GDI_API bool SetClip(uint32_t dc, const QRegion& region);
+GRIDWELL_GDI_API bool RemoveClip(uint32_t dc);
 
 GRIDWELL_GDI_API bool FillRect(uint32_t dc, const QRect& rect, uint32_t colour);
 

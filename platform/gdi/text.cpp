@@ -95,15 +95,16 @@ bool TextOut(uint32_t dc, int x, int y, std::string_view text, const TextStyle& 
     const QString line = DecodeText(text, style.font);
     const QFontMetrics metrics(qfont);
     const QRect cell(x, y, metrics.horizontalAdvance(line), metrics.height());
-    return detail::DrawOn(dc, [&](QImage& image) {
+    return detail::DrawOn(dc, [&](QImage& image, QPoint at) {
         QPainter painter(&image);
+        painter.translate(-at);
         if (style.opaque) {
             painter.fillRect(cell, QColor(detail::ToQRgb(style.background)));
         }
         painter.setFont(qfont);
         painter.setPen(QColor(detail::ToQRgb(style.colour)));
         painter.drawText(QPoint(x, y + metrics.ascent()), line);
-        return cell.intersected(image.rect());
+        return cell.translated(-at).intersected(image.rect());
     });
 }
 

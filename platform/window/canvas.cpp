@@ -48,10 +48,9 @@ Canvas::Canvas(QWidget* parent, QSize size, uint32_t backColor)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surfaceSize_ = QSize(std::max(size.width(), 1), std::max(size.height(), 1));
     surface_ = gdi::CreateWindowSurface(surfaceSize_.width(), surfaceSize_.height(), backColor_);
-    // While a region is painted the drawing reports nothing: the surface
-    // reports whole-surface changes for a background restore, and whatever
-    // the handler draws outside the region is put back. PaintRegion shows
-    // just its region when it is done.
+    // While a region is painted the drawing reports nothing: the surface is
+    // clipped to the region, and PaintRegion shows just that region when it
+    // is done.
     gdi::SetChangeListener(surface_, [this](const QRect& changed) {
         if (!painting_) {
             update(changed);
@@ -168,29 +167,25 @@ void Canvas::UpdateNow() {
 }
 
 void Canvas::PaintRegion(const QRegion& area) {
+    const uint32_t dc = hDC();
     painting_ = true;
+    // The handler draws the whole window as it should look; the clip keeps
+    // that drawing to the region asked for, as the system's paint does, and
+    // costs nothing outside it.
+    gdi::SetClip(dc, area);
     struct Done {
         Canvas& canvas;
+        uint32_t dc;
         const QRegion& area;
         ~Done() {
+            gdi::RemoveClip(dc);
             canvas.painting_ = false;
             canvas.update(area);
         }
-    } done{*this, area};
-    if (!OnPaint) {
-        RestoreBackground(area);
-        return;
-    }
-    const bool whole = QRegion(rect()).subtracted(area).isEmpty();
-    // Shared, not copied: the layer detaches its own image on the first drawing.
-    const QImage before = whole ? QImage() : gdi::SurfaceImage(hDC());
+    } done{*this, dc, area};
     RestoreBackground(area);
-    OnPaint();
-    if (!whole) {
-        gdi::PaintWith(hDC(), [&](QPainter& painter) {
-            painter.setClipRegion(QRegion(rect()).subtracted(area));
-            painter.drawImage(0, 0, before);
-        });
+    if (OnPaint) {
+        OnPaint();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -91,6 +92,98 @@ TEST_F(WindowSurface, PaintWithDrawsThroughAPainter) {
     EXPECT_EQ(gdiGetPixel(surface_, 7, 7), kTeal);
     EXPECT_EQ(changes_.back(), QRect(0, 0, 40, 30));
     EXPECT_FALSE(gdi::PaintWith(0xDEADBEEF, [](QPainter&) { FAIL(); }));
+}
+
+// Each drawing call, made once on a clipped surface and once on a plain one:
+// inside the clip the two must match pixel for pixel (so each part is drawn
+// where it belongs, not at the part's own corner), outside it nothing moves.
+struct ClipCase {
+    const char* name;
+    void (*draw)(uint32_t dc, uint32_t source);
+};
+
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 6, y * 8, 200));
+        }
+    }
+    return image;
+}
+
+class ClippedDrawing : public WindowSurface, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(ClippedDrawing, ReachesOnlyTheClipAndLandsWhereItWouldUnclipped) {
+    const uint32_t source = gdiCreateCompatibleDC(0);
+    const uint32_t picture = gdi::CreateBitmapFromImage(Gradient(40, 30));
+    const uint32_t stock = gdiSelectObject(source, picture);
+    const uint32_t plain = gdi::CreateWindowSurface(40, 30, kTeal);
+    GetParam().draw(plain, source);
+
+    const QRegion clip = QRegion(2, 3, 5, 4) + QRegion(21, 11, 12, 6);
+    ASSERT_TRUE(gdi::SetClip(surface_, clip));
+    GetParam().draw(surface_, source);
+    const QImage clipped = gdi::SurfaceImage(surface_);
+    const QImage expected = gdi::SurfaceImage(plain);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const QRgb want =
+                clip.contains(QPoint(x, y)) ? expected.pixel(x, y) : qRgb(0, 128, 128);
+            ASSERT_EQ(clipped.pixel(x, y), want) << "at " << x << "," << y;
+        }
+    }
+    ASSERT_FALSE(changes_.empty());
+    for (const QRect& changed : changes_) {
+        EXPECT_TRUE(clip.boundingRect().contains(changed)) << "heard of drawing outside the clip";
+    }
+
+    ASSERT_TRUE(gdi::RemoveClip(surface_));
+    gdi::FillRect(surface_, QRect(0, 0, 40, 30), kTeal);
+    GetParam().draw(surface_, source);
+    EXPECT_EQ(gdi::SurfaceImage(surface_), expected) << "the clip outlived RemoveClip";
+
+    gdiDeleteDC(plain);
+    gdiSelectObject(source, stock);
+    gdiDeleteObject(picture);
+    gdiDeleteDC(source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ClippedDrawing,
+    ::testing::Values(
+        ClipCase{"BitBlt",
+                 [](uint32_t dc, uint32_t src) { gdiBitBlt(dc, 1, 1, 40, 30, src, 0, 0); }},
+        ClipCase{
+            "StretchBlt",
+            [](uint32_t dc, uint32_t src) { gdiStretchBlt(dc, 0, 0, 40, 30, src, 3, 2, 17, 13); }},
+        ClipCase{"InvertRect", [](uint32_t dc, uint32_t) { gdiInvertRect(dc, 0, 5, 30, 20); }},
+        ClipCase{"FillRect",
+                 [](uint32_t dc, uint32_t) { gdi::FillRect(dc, QRect(4, 0, 30, 14), 0x000000FF); }},
+        ClipCase{"PaintWith",
+                 [](uint32_t dc, uint32_t) {
+                     gdi::PaintWith(dc, [](QPainter& p) {
+                         p.drawImage(2, 1, Gradient(40, 30));
+                         p.setPen(Qt::red);
+                         p.drawLine(0, 0, 39, 29);
+                     });
+                 }},
+        ClipCase{"SetPixels",
+                 [](uint32_t dc, uint32_t) {
+                     for (int i = 0; i < 30; ++i) {
+                         gdiSetPixel(dc, i + 1, i, 0x0000FF00);
+                     }
+                 }}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowSurface, AnEmptyClipLetsNothingThroughAndADeadHandleTakesNone) {
+    ASSERT_TRUE(gdi::SetClip(surface_, QRegion()));
+    gdi::FillRect(surface_, QRect(0, 0, 40, 30), 0);
+    EXPECT_EQ(gdiSetPixel(surface_, 1, 1, 0), 0xFFFFFFFFu) << "a pixel outside the clip is not set";
+    EXPECT_EQ(gdiGetPixel(surface_, 1, 1), kTeal);
+    EXPECT_TRUE(changes_.empty());
+    EXPECT_FALSE(gdi::SetClip(0xDEADBEEF, QRegion(0, 0, 1, 1)));
+    EXPECT_FALSE(gdi::RemoveClip(0xDEADBEEF));
 }
 
 // The two pixels every picture below holds, as the bitmap must read them.
