@@ -270,16 +270,23 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage image = gdi::SurfaceImage(surface_);
+    QImage shown = gdi::SurfaceImage(surface_);
+    QPoint origin;  // where `shown` starts on the canvas
     // The window's focus widget rather than hasFocus(), as the buttons' focus
     // frames: it marks where the keys go, also while the window is inactive.
     if (focusInverted_ && window()->focusWidget() == this) {
-        QImage part = image.copy(event->rect());
-        part.invertPixels();
-        painter.drawImage(event->rect().topLeft(), part);
-        return;
+        origin = event->rect().topLeft();
+        shown = shown.copy(event->rect());
+        shown.invertPixels();
     }
-    painter.drawImage(event->rect(), image, event->rect());
+    // One rectangle at a time, each its own clip: under a clip of many
+    // rectangles the painter hands tall copies to Qt's worker threads and
+    // waits for them, and when other programs keep every core busy that wait
+    // is what a click would feel.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), shown, part.translated(-origin));
+    }
 }
 
 void Canvas::SetFocusInverted(bool inverted) {

@@ -72,6 +72,40 @@ TEST_F(WindowLayerForm, RepaintRectRestoresTheBackgroundAndKeepsThePaintInsideTh
     EXPECT_EQ(Pixel(50, 50), kRed);
 }
 
+// A window repaints the pieces of a region one by one; each piece must show
+// the surface's pixels from its own place, inverted or not.
+TEST_F(WindowLayerForm, APaintOfSeveralPiecesShowsEachFromItsOwnPlace) {
+    QImage picture(100, 80, QImage::Format_RGB32);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            picture.setPixel(x, y, qRgb(x * 2, y * 3, 90));
+        }
+    }
+    gdi::PaintWith(form_.hDC(), [&](QPainter& p) { p.drawImage(0, 0, picture); });
+    const QRegion pieces = QRegion(5, 5, 10, 10) + QRegion(60, 40, 20, 15);
+    form_.Client().setFocus();
+    for (const bool inverted : {false, true}) {
+        form_.Client().SetFocusInverted(inverted);
+        QImage want = picture;
+        if (inverted) {
+            want.invertPixels();
+        }
+        QImage shown(100, 80, QImage::Format_RGB32);
+        shown.fill(Qt::green);
+        // render() puts the region's top left corner at the offset given.
+        form_.Client().render(&shown, pieces.boundingRect().topLeft(), pieces,
+                              QWidget::RenderFlags());
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QRgb expected =
+                    pieces.contains(QPoint(x, y)) ? want.pixel(x, y) : qRgb(0, 255, 0);
+                ASSERT_EQ(shown.pixel(x, y), expected)
+                    << "at " << x << "," << y << (inverted ? " inverted" : "");
+            }
+        }
+    }
+}
+
 TEST_F(WindowLayerForm, HidingAControlRepaintsTheUncoveredAreaAtTheNextTurnOfTheEventLoop) {
     CommandButton button(&form_.Client());
     button.Move(20, 20, 30, 30);
