@@ -100,6 +100,18 @@ QImage Region(uint32_t dc, int left, int top) {
     return gdi::SurfaceImage(dc).copy(left, top, kCardWidth, kCardHeight);
 }
 
+// A player's clicks come some way apart, and between them the window's
+// thread sleeps in its event loop; clicking back to back would instead keep
+// that thread busy like the competing load, and measure how the system
+// shares time between busy programs rather than how quickly a click shows.
+constexpr int kBetweenClicksMs = 20;
+
+void IdleFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void BM_ClickToScreenUnderLoad(benchmark::State& state) {
     SearchingWindow& game = Searching();
     frmQuadix& window = *game.window;
@@ -125,6 +137,7 @@ void BM_ClickToScreenUnderLoad(benchmark::State& state) {
         const int left = window.SquareLeft[square];
         const int top = window.SquareTop[square];
 
+        IdleFor(kBetweenClicksMs);
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(&window.cmdGrid(square), Qt::LeftButton);
@@ -134,11 +147,13 @@ void BM_ClickToScreenUnderLoad(benchmark::State& state) {
         clicks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     Percentiles(state, clicks, "click");
+    state.counters["goal_p99_ms"] = 5;
+    state.counters["goal_max_ms"] = 10;
     if (!game.program.Search->SearchRunning()) {
         state.SkipWithError("the search was not running throughout");
     }
 }
-BENCHMARK(BM_ClickToScreenUnderLoad)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToScreenUnderLoad)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwell
