@@ -76,7 +76,12 @@ void frmQuadix::OnUnloadWindow() {
     SavePlayerData();
     program_.Deckpix.ckCardTerm();
     // The search's workers call into "Tallyx.dll": every one of them must have
-    // ended before the library goes.
+    // ended before the library goes. At the lowest priority, on a machine
+    // whose cores other programs keep busy, they may take most of a second
+    // to come round to ending; the windows go first, so that the player does
+    // not watch the wait.
+    HideThinkingWindow();
+    hide();
     if (program_.Search) {
         program_.Search->StopComputerSearch();
         program_.Search->Shutdown();

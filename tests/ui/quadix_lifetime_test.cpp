@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -335,6 +337,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead, true},
                       PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Calls `onHide` when the watched widget is hidden.
+class HideWatch final : public QObject {
+  public:
+    explicit HideWatch(std::function<void()> onHide) : onHide_(std::move(onHide)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            onHide_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> onHide_;
+};
+
+// Guards a close that waited for the search's lowered threads with the
+// window still on the screen: on a machine whose cores other programs kept
+// busy, the window stayed up to a second after the player closed it.
+TEST_F(QuadixClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
+    Open();
+    Window().ShowThinkingWindow();
+    ASSERT_TRUE(program_.Search->SearchRunning());
+    bool thinkingShownAtHide = true;
+    bool libraryLoadedAtHide = false;
+    HideWatch watch([&] {
+        thinkingShownAtHide = program_.Thinking.Visible();
+        libraryLoadedAtHide = IsLibraryLoaded("Tallyx.dll");
+    });
+    Window().installEventFilter(&watch);
+    Window().mnuExit->Action().trigger();
+    Window().removeEventFilter(&watch);
+    EXPECT_TRUE(libraryLoadedAtHide) << "hidden only after the search's threads had ended";
+    EXPECT_FALSE(thinkingShownAtHide);
+    EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
+}
 
 TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
     Open();
