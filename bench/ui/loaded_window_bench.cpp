@@ -3,7 +3,9 @@
 // search and the best-arrangement finder on their own lowered threads) with a
 // competing program busy on every core. Goals: a 1 ms timer on the window's
 // thread late by under 5 ms at the 99th percentile and under 10 ms at worst;
-// a click on a square shown on the window's surface as quickly.
+// a click on a square shown on the window's surface as quickly. Closing the
+// window under the same load is timed too: when it leaves the screen, and
+// when its searches have ended.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -154,6 +156,43 @@ void BM_ClickToScreenUnderLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickToScreenUnderLoad)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// Notes how long after the clock started the watched window was hidden.
+class HideWatch final : public QObject {
+  public:
+    explicit HideWatch(const QElapsedTimer& clock) : clock_(clock) {}
+    double HiddenAtMs() const { return hiddenAtMs_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && hiddenAtMs_ < 0) {
+            hiddenAtMs_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const QElapsedTimer& clock_;
+    double hiddenAtMs_ = -1;
+};
+
+// Closing the window, which ends the searches' lowered threads before the
+// scoring library goes. Registered last: the window does not come back.
+void BM_CloseUnderLoad(benchmark::State& state) {
+    SearchingWindow& game = Searching();
+    CompetingLoad load;
+    IdleFor(200);
+    QElapsedTimer clock;
+    HideWatch watch(clock);
+    game.window->installEventFilter(&watch);
+    for (auto _ : state) {
+        clock.start();
+        game.window->Unload();
+    }
+    state.counters["unload_ms"] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    state.counters["hidden_ms"] = watch.HiddenAtMs();
+}
+BENCHMARK(BM_CloseUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwell
