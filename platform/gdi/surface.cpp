@@ -29,6 +29,20 @@ QImage FilledImage(int width, int height, uint32_t colour) {
     return image;
 }
 
+// Runs `change(DeviceContext&)` under the table's lock. False when `dc` is
+// not a live device context.
+template <typename Change>
+bool ChangeDeviceContext(uint32_t dc, Change&& change) {
+    HandleTable& table = HandleTable::Instance();
+    auto lock = table.Lock();
+    detail::DeviceContext* context = table.FindDeviceContext(dc);
+    if (context == nullptr) {
+        return false;
+    }
+    change(*context);
+    return true;
+}
+
 }  // namespace
 
 uint32_t CreateWindowSurface(int width, int height, uint32_t colour) {
@@ -77,37 +91,18 @@ QImage SurfaceImage(uint32_t dc) {
 }
 
 bool SetChangeListener(uint32_t dc, ChangeListener listener) {
-    HandleTable& table = HandleTable::Instance();
-    auto lock = table.Lock();
-    auto* context = table.FindDeviceContext(dc);
-    if (context == nullptr) {
-        return false;
-    }
-    context->listener =
-        listener ? std::make_shared<const detail::Listener>(std::move(listener)) : nullptr;
-    return true;
+    return ChangeDeviceContext(dc, [&](detail::DeviceContext& context) {
+        context.listener =
+            listener ? std::make_shared<const detail::Listener>(std::move(listener)) : nullptr;
+    });
 }
 
 bool SetClip(uint32_t dc, const QRegion& region) {
-    HandleTable& table = HandleTable::Instance();
-    auto lock = table.Lock();
-    auto* context = table.FindDeviceContext(dc);
-    if (context == nullptr) {
-        return false;
-    }
-    context->clip = region;
-    return true;
+    return ChangeDeviceContext(dc, [&](detail::DeviceContext& context) { context.clip = region; });
 }
 
 bool RemoveClip(uint32_t dc) {
-    HandleTable& table = HandleTable::Instance();
-    auto lock = table.Lock();
-    auto* context = table.FindDeviceContext(dc);
-    if (context == nullptr) {
-        return false;
-    }
-    context->clip.reset();
-    return true;
+    return ChangeDeviceContext(dc, [](detail::DeviceContext& context) { context.clip.reset(); });
 }
 
 bool FillRect(uint32_t dc, const QRect& rect, uint32_t colour) {
