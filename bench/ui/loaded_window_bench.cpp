@@ -11,22 +11,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "bench/ui/searching_window.h"
-#include "platform/gdi/gdi.h"
-#include "platform/gdi/surface.h"
-#include "ui/frm_quadix.h"
-#include "ui/program.h"
-#include "ui/window_start.h"
 
 namespace gridwell {
 namespace {
@@ -98,10 +91,6 @@ void BM_TimerLatenessUnderLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerLatenessUnderLoad)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-QImage Region(uint32_t dc, int left, int top) {
-    return gdi::SurfaceImage(dc).copy(left, top, kCardWidth, kCardHeight);
-}
-
 // A player's clicks come some way apart, and between them the window's
 // thread sleeps in its event loop; clicking back to back would instead keep
 // that thread busy like the competing load, and measure how the system
@@ -116,36 +105,14 @@ void IdleFor(int ms) {
 
 void BM_ClickToScreenUnderLoad(benchmark::State& state) {
     SearchingWindow& game = Searching();
-    frmQuadix& window = *game.window;
-    GameState& deal = game.program.State;
     CompetingLoad load;
     std::vector<double> clicks;
     for (auto _ : state) {
-        if (deal.CardIndex >= kSquares - 1) {
-            // Keep the game from ending, which would stop the search.
-            window.OnReplay();
-            QCoreApplication::processEvents();
-        }
-        const GridPosition square = deal.CardIndex;
-        const uint32_t dc = gdiCreateCompatibleDC(0);
-        const uint32_t bitmap = gdiCreateCompatibleBitmap(dc, kCardWidth, kCardHeight);
-        const uint32_t previous = gdiSelectObject(dc, bitmap);
-        game.program.Deckpix.ckCardDraw(dc, 0, 0, deal.DeckOrder[deal.CardIndex], kFaceMode,
-                                        kTableColour);
-        const QImage expected = gdi::SurfaceImage(dc).copy();
-        gdiSelectObject(dc, previous);
-        gdiDeleteObject(bitmap);
-        gdiDeleteDC(dc);
-        const int left = window.SquareLeft[square];
-        const int top = window.SquareTop[square];
-
+        const NextPlacement next = PrepareNextPlacement(game);
         IdleFor(kBetweenClicksMs);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(&window.cmdGrid(square), Qt::LeftButton);
-        while (Region(window.hDC(), left, top) != expected) {
-            QCoreApplication::processEvents();
-        }
+        ClickUntilShown(game, next);
         clicks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     Percentiles(state, clicks, "click");

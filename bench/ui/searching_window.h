@@ -6,10 +6,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 
+#include "platform/gdi/memory_bitmap.h"
+#include "platform/gdi/surface.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
@@ -46,6 +50,45 @@ inline SearchingWindow& Searching() {
         return s;
     }();
     return *searching;
+}
+
+// The next placement of a click benchmark: the open square the card in hand
+// goes to, and what that square shows once it lies there.
+struct NextPlacement {
+    GridPosition square = 0;
+    QRect place;
+    QImage shows;
+};
+
+// Replays the game before its last card, which would end it and stop the
+// search, then says where the card in hand goes next and how it looks there.
+inline NextPlacement PrepareNextPlacement(SearchingWindow& game) {
+    GameState& deal = game.program.State;
+    if (deal.CardIndex >= kSquares - 1) {
+        game.window->OnReplay();
+        QCoreApplication::processEvents();
+    }
+    NextPlacement next;
+    next.square = deal.CardIndex;
+    next.place = QRect(game.window->SquareLeft[next.square], game.window->SquareTop[next.square],
+                       kCardWidth, kCardHeight);
+    const gdi::MemoryBitmap card(0, kCardWidth, kCardHeight);
+    game.program.Deckpix.ckCardDraw(card.Dc(), 0, 0, deal.DeckOrder[deal.CardIndex], kFaceMode,
+                                    kTableColour);
+    next.shows = gdi::SurfaceImage(card.Dc()).copy();
+    return next;
+}
+
+// Clicks the square and turns the event loop until the window's surface
+// shows the card there; returns how many turns that took.
+inline int64_t ClickUntilShown(SearchingWindow& game, const NextPlacement& next) {
+    QTest::mouseClick(&game.window->cmdGrid(next.square), Qt::LeftButton);
+    int64_t turns = 0;
+    while (gdi::SurfaceImage(game.window->hDC()).copy(next.place) != next.shows) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    return turns;
 }
 
 }  // namespace gridwell
