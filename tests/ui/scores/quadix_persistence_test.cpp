@@ -11,6 +11,7 @@
 #include "tests/support/application.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/designed_window.h"
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
 #include "ui/program.h"
@@ -25,27 +26,7 @@ using testing_support::WriteFile;
 
 constexpr int32_t kGame = 482;
 
-// The main window as designed, on the real card library, not yet shown.
-class QuadixWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        program_.AppFolder = testing_support::ProgramFolder();
-        std::string error;
-        ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
-        program_.Deckpix.ckCardInit();
-        window_ = std::make_unique<frmQuadix>(program_);
-    }
-    void TearDown() override {
-        window_.reset();  // with any High Scores window it still owns
-        program_.Deckpix.ckCardTerm();
-        program_.Deckpix.Release();
-    }
-
-    frmQuadix& Window() { return *window_; }
-
-    Program program_;
-    std::unique_ptr<frmQuadix> window_;
-};
+class QuadixWindow : public DesignedWindowTest {};
 
 struct HistoryItem {
     bool visible;
