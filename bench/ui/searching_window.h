@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-#include "platform/gdi/memory_bitmap.h"
+#include "deckpix/card_picture.h"
 #include "platform/gdi/surface.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
@@ -72,10 +72,7 @@ inline NextPlacement PrepareNextPlacement(SearchingWindow& game) {
     next.square = deal.CardIndex;
     next.place = QRect(game.window->SquareLeft[next.square], game.window->SquareTop[next.square],
                        kCardWidth, kCardHeight);
-    const gdi::MemoryBitmap card(0, kCardWidth, kCardHeight);
-    game.program.Deckpix.ckCardDraw(card.Dc(), 0, 0, deal.DeckOrder[deal.CardIndex], kFaceMode,
-                                    kTableColour);
-    next.shows = gdi::SurfaceImage(card.Dc()).copy();
+    next.shows = CardPicture(game.program.Deckpix, deal.DeckOrder[deal.CardIndex]);
     return next;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "deckpix/card_picture.h"
 #include "engine/tallyx_library.h"
 #include "game/deal.h"
 #include "platform/dynlib/dynamic_library.h"
@@ -112,15 +113,7 @@ class QuadixWindow : public ::testing::Test {
 
     // A card as the library draws it, through a memory device context.
     QImage Card(int card, int mode = kFaceMode, QSize size = {kCardWidth, kCardHeight}) const {
-        const uint32_t dc = gdiCreateCompatibleDC(0);
-        const uint32_t bitmap = gdiCreateCompatibleBitmap(dc, size.width(), size.height());
-        const uint32_t previous = gdiSelectObject(dc, bitmap);
-        program_.Deckpix.ckCardDraw(dc, 0, 0, card, mode, kTableColour);
-        QImage image = gdi::SurfaceImage(dc).copy();
-        gdiSelectObject(dc, previous);
-        gdiDeleteObject(bitmap);
-        gdiDeleteDC(dc);
-        return image;
+        return CardPicture(program_.Deckpix, card, mode, size);
     }
 
     // The starter preview of `card` as it should look: the card's top 94

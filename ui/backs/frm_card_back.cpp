@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "platform/gdi/memory_bitmap.h"
-#include "platform/gdi/surface.h"
+#include "deckpix/card_picture.h"
 #include "storage/preferences.h"
 
 namespace gridwell {
@@ -34,12 +33,6 @@ win::FormDesign CardBackDesign() {
     return design;
 }
 
-QImage BackPicture(const DeckpixBinding& deckpix, uint32_t compatibleWith, int back) {
-    gdi::MemoryBitmap bitmap(compatibleWith, kCardWidth, kCardHeight);
-    deckpix.ckCardDraw(bitmap.Dc(), 0, 0, back, kBackMode, kTableColour);
-    return gdi::SurfaceImage(bitmap.Dc()).copy();
-}
-
 std::string BackName(int index, bool inUse) {
     return "Card back " + std::to_string(index + 1) + " of " + std::to_string(kBackCount) +
            (inUse ? ", in use" : "");
@@ -65,7 +58,7 @@ frmCardBack::frmCardBack(const DeckpixBinding& deckpix, int16_t current, win::Fo
         const int row = i / kCardBackColumns;
         button.Move(kMargin + column * (kButtonWidth + kGap),
                     kMargin + row * (kButtonHeight + kGap));
-        button.SetPicture(BackPicture(deckpix, hDC(), kFirstCardBack + i));
+        button.SetPicture(CardPicture(deckpix, kFirstCardBack + i, kBackMode));
         button.SetAccessibleName(BackName(i, kFirstCardBack + i == current));
         button.SetVisible(true);
     }

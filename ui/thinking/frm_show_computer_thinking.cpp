@@ -7,9 +7,9 @@
 #include <cassert>
 #include <string>
 
+#include "deckpix/card_picture.h"
 #include "game/cards.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/memory_bitmap.h"
 #include "platform/gdi/surface.h"
 #include "platform/window/accessibility.h"
 #include "platform/window/menu.h"
@@ -79,9 +79,8 @@ QImage frmShowComputerThinking::Thumbnail(CardCode card) {
     assert(card >= 0 && card < kCardsInDeck);
     QImage& thumbnail = thumbnails_[card];
     if (thumbnail.isNull()) {
-        gdi::MemoryBitmap face(hDC(), kCardWidth, kThinkingCardHeight);
-        source_.Deckpix().ckCardDraw(face.Dc(), 0, 0, card, kFaceMode, kTableColour);
-        const QImage made = ThinkingThumbnail(gdi::SurfaceImage(face.Dc()));
+        const QImage made = ThinkingThumbnail(
+            CardPicture(source_.Deckpix(), card, kFaceMode, {kCardWidth, kThinkingCardHeight}));
         if (!source_.Deckpix().Loaded()) {
             return made;  // a blank that must not stay once the library is there
         }

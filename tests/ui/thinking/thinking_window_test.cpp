@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "deckpix/card_picture.h"
 #include "game/deal.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
@@ -60,15 +61,7 @@ class ThinkingWindowTest : public ::testing::Test {
     // The card as the library draws it, 71 by 94 with its bottom two rows
     // left off.
     QImage WholeCard(int card) const {
-        const uint32_t cardDc = gdiCreateCompatibleDC(0);
-        const uint32_t cardBitmap = gdiCreateCompatibleBitmap(cardDc, kCardWidth, kCardHeight);
-        const uint32_t oldCard = gdiSelectObject(cardDc, cardBitmap);
-        source_.deckpix.ckCardDraw(cardDc, 0, 0, card, kFaceMode, kTableColour);
-        QImage whole = gdi::SurfaceImage(cardDc).copy(0, 0, kCardWidth, kCardHeight - 2);
-        gdiSelectObject(cardDc, oldCard);
-        gdiDeleteObject(cardBitmap);
-        gdiDeleteDC(cardDc);
-        return whole;
+        return CardPicture(source_.deckpix, card, kFaceMode, {kCardWidth, kCardHeight - 2});
     }
 
     // That card shrunk into a 50 by 66 cell, each pixel the average of the
