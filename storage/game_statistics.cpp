@@ -16,31 +16,36 @@ std::string CountLine(const char* key, int64_t value) {
 }
 
 // Reads "key v1 v2 ..." with every value in [low, high].
-bool ReadLine(std::string_view line, std::string_view key, long long low, long long high,
-              std::vector<long long>& values, size_t count) {
-    const std::vector<std::string_view> fields = KeptFields(line);
-    if (fields.size() != count + 1 || fields[0] != key) {
-        return false;
-    }
+// Reads the first `count` fields in [low, high] into `values`.
+bool ReadNumbers(const std::vector<std::string_view>& fields, long long low, long long high,
+                 std::vector<long long>& values, size_t count) {
     values.assign(count, 0);
     for (size_t i = 0; i < count; ++i) {
-        if (!ReadKeptNumber(fields[i + 1], low, high, values[i])) {
+        if (!ReadKeptNumber(fields[i], low, high, values[i])) {
             return false;
         }
     }
     return true;
 }
 
+// Reads "key v1 v2 ..." with exactly `count` values, each in [low, high].
+bool ReadLine(std::string_view line, std::string_view key, long long low, long long high,
+              std::vector<long long>& values, size_t count) {
+    std::vector<std::string_view> fields;
+    return ReadKeptFieldLine(line, key, fields) && fields.size() == count &&
+           ReadNumbers(fields, low, high, values, count);
+}
+
+// "game player computer strength best", the best -1 while unknown.
 bool ReadGameLine(std::string_view line, FinishedGame& game) {
-    const std::vector<std::string_view> fields = KeptFields(line);
+    std::vector<std::string_view> fields;
     std::vector<long long> values;
-    if (fields.size() != 5 || fields[0] != "game" ||
-        !ReadLine(line.substr(0, line.rfind(' ')), "game", 0, kHighestTotal, values, 3) ||
-        values[2] >= kStrengthLevels) {
+    if (!ReadKeptFieldLine(line, "game", fields) || fields.size() != 4 ||
+        !ReadNumbers(fields, 0, kHighestTotal, values, 3) || values[2] >= kStrengthLevels) {
         return false;
     }
     long long best = -1;
-    if (fields[4] != "-1" && !ReadKeptNumber(fields[4], values[0], kHighestTotal, best)) {
+    if (fields[3] != "-1" && !ReadKeptNumber(fields[3], values[0], kHighestTotal, best)) {
         return false;
     }
     game = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),

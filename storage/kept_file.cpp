@@ -142,4 +142,14 @@ std::vector<std::string_view> KeptFields(std::string_view line) {
     return fields;
 }
 
+bool ReadKeptFieldLine(std::string_view line, std::string_view key,
+                       std::vector<std::string_view>& values) {
+    std::vector<std::string_view> fields = KeptFields(line);
+    if (fields[0] != key) {
+        return false;
+    }
+    values.assign(fields.begin() + 1, fields.end());
+    return true;
+}
+
 }  // namespace gridwell

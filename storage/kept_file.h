@@ -66,4 +66,9 @@ bool ReadKeptNumber(std::string_view text, long long low, long long high, long l
 // `line` split at single spaces.
 std::vector<std::string_view> KeptFields(std::string_view line);
 
+// The fields after `key` of a line "key v1 v2 ..."; false when the line
+// starts with another key.
+bool ReadKeptFieldLine(std::string_view line, std::string_view key,
+                       std::vector<std::string_view>& values);
+
 }  // namespace gridwell

@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kBoardSquares = 16;
 
-bool ReadFieldLine(std::string_view line, std::string_view key,
-                   std::vector<std::string_view>& values) {
-    std::vector<std::string_view> fields = KeptFields(line);
-    if (fields.empty() || fields[0] != key) {
-        return false;
-    }
-    values.assign(fields.begin() + 1, fields.end());
-    return true;
-}
-
 }  // namespace
 
 bool IsResumable(const SavedGame& game) {
@@ -55,13 +45,13 @@ std::string ParseSavedGame(std::string_view body, SavedGame& game) {
     }
     std::vector<std::string_view> values;
     long long number = 0;
-    if (!ReadFieldLine(lines[0], "game", values) || values.size() != 1 ||
+    if (!ReadKeptFieldLine(lines[0], "game", values) || values.size() != 1 ||
         !ReadKeptNumber(values[0], 1, kHighestGameNumber, number)) {
         return "no game number Select Game takes";
     }
     SavedGame read;
     read.GameNumber = static_cast<int32_t>(number);
-    if (!ReadFieldLine(lines[1], "squares", values)) {
+    if (!ReadKeptFieldLine(lines[1], "squares", values)) {
         return "no squares";
     }
     for (const std::string_view value : values) {
