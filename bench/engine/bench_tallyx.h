@@ -9,15 +9,19 @@
 
 namespace gridwell {
 
+// The "Tallyx.dll" in `folder`; a benchmark without it has nothing to
+// measure, so the process ends with the loader's reason.
+inline TallyxLoad LoadTallyxOrExit(const char* folder) {
+    TallyxLoad result = LoadTallyx(folder);
+    if (!result.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", result.Error.c_str(), result.Detail.c_str());
+        std::exit(1);
+    }
+    return result;
+}
+
 inline const TallyxFunctions& BenchTallyx() {
-    static const TallyxLoad load = [] {
-        TallyxLoad result = LoadTallyx(GRIDWELL_TALLYX_FOLDER);
-        if (!result.Ok()) {
-            std::fprintf(stderr, "%s: %s\n", result.Error.c_str(), result.Detail.c_str());
-            std::exit(1);
-        }
-        return result;
-    }();
+    static const TallyxLoad load = LoadTallyxOrExit(GRIDWELL_TALLYX_FOLDER);
     return load.Functions;
 }
 

@@ -38,14 +38,7 @@ double Median(std::vector<double> values) {
 }
 
 const TallyxFunctions& EmptyTallyx() {
-    static const TallyxLoad load = [] {
-        TallyxLoad result = LoadTallyx(GRIDWELL_EMPTY_TALLYX_FOLDER);
-        if (!result.Ok()) {
-            std::fprintf(stderr, "%s: %s\n", result.Error.c_str(), result.Detail.c_str());
-            std::exit(1);
-        }
-        return result;
-    }();
+    static const TallyxLoad load = LoadTallyxOrExit(GRIDWELL_EMPTY_TALLYX_FOLDER);
     return load.Functions;
 }
 

@@ -4,33 +4,17 @@
 // (background restored, then painted) as the window system asks for it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/ui/searching_window.h"
 #include "platform/window/events.h"
 #include "ui/board/board_painting.h"
-#include "ui/frm_quadix.h"
-#include "ui/program.h"
-#include "ui/window_start.h"
 
 namespace gridwell {
 namespace {
 
-// One window for the whole run; left to the process's end on purpose.
+// The benchmarks' window with its game played to the end.
 frmQuadix& FinishedGameWindow() {
     static frmQuadix* window = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "ui_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        auto* program = new Program;
-        program->AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
-        auto* w = new frmQuadix(*program);
-        if (!LoadMainWindow(*w, {482})) {
-            std::abort();
-        }
+        frmQuadix* w = Searching().window;
         for (GridPosition p = 0; p < kSquares; ++p) {
             w->PlaceNextCard(p);
         }
