@@ -106,14 +106,12 @@ class CellInterface final : public QAccessibleWidget, public QAccessibleTableCel
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override {
-        const TableLayout* layout = Layout();
-        const int index = layout != nullptr ? layout->IndexOf(widget()) : -1;
-        return index < 0 ? -1 : index % layout->ColumnCount();
+        const int index = Index();
+        return index < 0 ? -1 : index % Layout()->ColumnCount();
     }
     int rowIndex() const override {
-        const TableLayout* layout = Layout();
-        const int index = layout != nullptr ? layout->IndexOf(widget()) : -1;
-        return index < 0 ? -1 : index / layout->ColumnCount();
+        const int index = Index();
+        return index < 0 ? -1 : index / Layout()->ColumnCount();
     }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -123,6 +121,11 @@ class CellInterface final : public QAccessibleWidget, public QAccessibleTableCel
 
   private:
     const TableLayout* Layout() const { return LayoutOf(widget()->parentWidget()); }
+    // The cell's place in its table, row by row; -1 once it has left it.
+    int Index() const {
+        const TableLayout* layout = Layout();
+        return layout != nullptr ? layout->IndexOf(widget()) : -1;
+    }
 };
 
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
