@@ -3,6 +3,7 @@
 // each. The preferences store the level; the search and its menu read it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace gridwell {
@@ -12,6 +13,11 @@ inline constexpr int16_t kIntermediate = 1;
 inline constexpr int16_t kAdvanced = 2;
 inline constexpr int16_t kExpert = 3;
 inline constexpr int kStrengthLevels = 4;
+
+// What the player calls each level: the menu's items (with the first letter
+// as their key) and the Statistics window's rows.
+inline constexpr std::array<const char*, kStrengthLevels> kStrengthNames = {
+    "Beginner", "Intermediate", "Advanced", "Expert"};
 
 inline constexpr int32_t kExpertTrialLimit = 2'000'000'000;
 

@@ -5,7 +5,9 @@
 #include <QSessionManager>
 
 #include <cmath>
+#include <string>
 
+#include "engine/strength.h"
 #include "game/cards.h"
 #include "platform/window/accessibility.h"
 #include "platform/window/pictures.h"
@@ -215,11 +217,9 @@ void frmQuadix::DesignMenus() {
     mnuhyphen2 = &menus.AddItem(*mnuOptions, "mnuhyphen2", "-");
     mnuOptionsComputerStrength =
         &menus.AddItem(*mnuOptions, "mnuOptionsComputerStrength", "&Computer Strength");
-    const std::array<const char*, 4> strengths = {"&Beginner", "&Intermediate", "&Advanced",
-                                                  "&Expert"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kStrengthLevels; ++i) {
         mnuComputerStrength[i] = &menus.AddItem(*mnuOptionsComputerStrength, "mnuComputerStrength",
-                                                strengths[i], K(), i);
+                                                std::string("&") + kStrengthNames[i], K(), i);
     }
     mnuComputerStrength[3]->SetChecked(true);
     mnuOptionsShowComputerThinking =

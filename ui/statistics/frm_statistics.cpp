@@ -43,7 +43,7 @@ frmStatistics::frmStatistics(StatisticsFile& file, QWidget* mainWindow)
     auto* against = new QGroupBox("Against the computer");
     auto* againstGrid = new QGridLayout(against);
     for (int s = 0; s < kStrengthLevels; ++s) {
-        results_[s] = AddFigureRow(*againstGrid, s, StrengthName(s));
+        results_[s] = AddFigureRow(*againstGrid, s, kStrengthNames[s]);
     }
 
     auto* top = new QHBoxLayout;

@@ -2,7 +2,6 @@
 #include "ui/statistics/statistics_figures.h"
 
 #include <array>
-#include <cassert>
 #include <cstdio>
 
 namespace gridwell {
@@ -27,13 +26,6 @@ std::vector<StatisticsFigure> StatisticsFigures(const GameStatistics& statistics
         {"Latest total", any ? std::to_string(statistics.Latest) : "-"},
         {"Share of the best possible", share < 0 ? "-" : OneDecimal(share) + "%"},
     };
-}
-
-const char* StrengthName(int strength) {
-    static constexpr std::array<const char*, kStrengthLevels> kNames = {"Beginner", "Intermediate",
-                                                                        "Advanced", "Expert"};
-    assert(strength >= 0 && strength < kStrengthLevels);
-    return kNames[strength];
 }
 
 std::string ResultsText(const Results& results) {

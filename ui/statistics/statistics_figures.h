@@ -19,9 +19,6 @@ struct StatisticsFigure {
 // Started, finished, average, best, latest, share of the best possible.
 std::vector<StatisticsFigure> StatisticsFigures(const GameStatistics& statistics);
 
-// "Beginner".."Expert".
-const char* StrengthName(int strength);
-
 // "2 won, 1 tied, 0 lost" at one strength.
 std::string ResultsText(const Results& results);
 
