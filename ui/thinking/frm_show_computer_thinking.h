@@ -42,9 +42,9 @@ class frmShowComputerThinking final : public win::Form {
     ~frmShowComputerThinking() override;
 
     // Draws `solution` with the source's deal and card library into the
-    // window: each card shrunk by ThinkingThumbnail into its cell (once a
-    // window for each card), composed
-    // off-screen, one copy to the window, every drawing object released.
+    // window: each card shrunk by ThinkingThumbnail into its cell (once per
+    // card for the window's life), composed off-screen, one copy to the
+    // window, every drawing object released.
     void Draw(const Solution& solution);
 
     // "Best Solution So Far: " and the score, in the caption and as the
