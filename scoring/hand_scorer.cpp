@@ -9,8 +9,6 @@
 namespace gridwell {
 namespace {
 
-constexpr std::string_view kIndent = "   ";
-
 struct ChosenHand {
     const HandTally* tally;
     const HandCardSlots* cards;
@@ -30,82 +28,51 @@ bool ScoresRightJack(const GameState& state, HandKind kind, int16_t index) {
     return kind == HandKind::Row ? index == state.NobsRow : index == state.NobsColumn;
 }
 
-std::string_view CategoryName(HandCategory category) {
+BreakdownCategory CategoryOf(HandCategory category) {
     switch (category) {
         case HandCategory::QuadrupleRun:
-            return "Quadruple Run";
+            return BreakdownCategory::QuadrupleRun;
         case HandCategory::TripleRun:
-            return "Triple Run";
+            return BreakdownCategory::TripleRun;
         case HandCategory::DoubleFourCardRun:
-            return "Double Four-Card Run";
+            return BreakdownCategory::DoubleFourCardRun;
         case HandCategory::DoubleThreeCardRun:
-            return "Double Three-Card Run";
+            return BreakdownCategory::DoubleThreeCardRun;
         case HandCategory::FourOfAKind:
-            return "Four of a Kind";
+            return BreakdownCategory::FourOfAKind;
         case HandCategory::ThreeOfAKind:
-            return "Three of a Kind";
+            return BreakdownCategory::ThreeOfAKind;
         case HandCategory::Pairs:
-            return "Pairs";
+            return BreakdownCategory::Pairs;
         case HandCategory::FiveCardRun:
-            return "Five-Card Run";
+            return BreakdownCategory::FiveCardRun;
         case HandCategory::FourCardRun:
-            return "Four-Card Run";
+            return BreakdownCategory::FourCardRun;
         case HandCategory::ThreeCardRun:
-            return "Three-Card Run";
+            break;
     }
-    return {};
+    return BreakdownCategory::ThreeCardRun;
 }
 
-std::string Header(std::string_view name, int points) {
-    return std::string(name) + " = " + std::to_string(points) + " points";
+int CardsIn(CardSet cards) {
+    int size = 0;
+    for (int i = 0; i < kCardsInHand; ++i) {
+        size += (cards >> i) & 1;
+    }
+    return size;
 }
 
-// The sorted hand as the lines show it: each card as its rank label followed
-// by its suit character.
-class CardTexts {
-  public:
-    explicit CardTexts(const std::array<HandCard, kHandSlots>& sorted) {
-        for (int i = 0; i < kCardsInHand; ++i) {
-            texts_[i] = RankLabel(sorted[i].Rank) + static_cast<char>(sorted[i].Glyph);
+BreakdownCardLine LineOf(const std::array<HandCard, kHandSlots>& sorted, CardSet cards,
+                         bool joined = false) {
+    BreakdownCardLine line;
+    line.Joined = joined;
+    for (int i = 0; i < kCardsInHand; ++i) {
+        if (cards & (1u << i)) {
+            line.Cards.push_back(sorted[i]);
         }
     }
-
-    // Three blanks, then each card of the set followed by a blank.
-    std::string CardLine(CardSet cards) const {
-        std::string line(kIndent);
-        for (int i = 0; i < kCardsInHand; ++i) {
-            if (cards & (1u << i)) {
-                line += texts_[i] + ' ';
-            }
-        }
-        return line;
-    }
-
-    // Two or three cards are joined by single blanks; four or five are
-    // written as a card line.
-    std::string FifteenLine(CardSet cards) const {
-        int size = 0;
-        for (int i = 0; i < kCardsInHand; ++i) {
-            size += (cards >> i) & 1;
-        }
-        if (size >= 4) {
-            return CardLine(cards);
-        }
-        std::string line(kIndent);
-        for (int i = 0; i < kCardsInHand; ++i) {
-            if (cards & (1u << i)) {
-                if (line.size() > kIndent.size()) {
-                    line += ' ';
-                }
-                line += texts_[i];
-            }
-        }
-        return line;
-    }
-
-  private:
-    std::array<std::string, kCardsInHand> texts_;
-};
+    return line;
+}
 
 // Every card of the sorted hand but the starter: the four hand cards.
 CardSet AllButStarter(const std::array<HandCard, kHandSlots>& sorted, const GameState& state) {
@@ -120,42 +87,51 @@ CardSet AllButStarter(const std::array<HandCard, kHandSlots>& sorted, const Game
     return cards;
 }
 
-void WriteBreakdown(const GameState& state, const std::array<HandCard, kHandSlots>& sorted,
-                    const RankCount& ranks, FlushKind flush, bool rightJack,
-                    BreakdownBuffer& breakdown) {
-    const CardTexts texts(sorted);
+HandBreakdown Describe(const GameState& state, const std::array<HandCard, kHandSlots>& sorted,
+                       const RankCount& ranks, FlushKind flush, bool rightJack) {
+    HandBreakdown breakdown;
     if (ranks.FifteenPoints() > 0) {
-        breakdown.WriteLine(Header("Fifteens", ranks.FifteenPoints()));
+        BreakdownGroup fifteens{BreakdownCategory::Fifteens, ranks.FifteenPoints(), {}};
         for (int f = 0; f < ranks.fifteenCount; ++f) {
-            breakdown.WriteLine(texts.FifteenLine(ranks.fifteens[f]));
+            // Two or three cards read as a sum; four or five as a list.
+            const CardSet cards = ranks.fifteens[f];
+            fifteens.Lines.push_back(LineOf(sorted, cards, CardsIn(cards) < 4));
         }
-        breakdown.WriteLine("");
+        breakdown.Groups.push_back(std::move(fifteens));
     }
     for (int g = 0; g < ranks.groupCount; ++g) {
-        const CountedGroup& group = ranks.groups[g];
-        breakdown.WriteLine(Header(CategoryName(group.category), group.points));
-        for (int line = 0; line < group.lineCount; ++line) {
-            breakdown.WriteLine(texts.CardLine(group.lines[line]));
+        const CountedGroup& counted = ranks.groups[g];
+        BreakdownGroup group{CategoryOf(counted.category), counted.points, {}};
+        for (int line = 0; line < counted.lineCount; ++line) {
+            group.Lines.push_back(LineOf(sorted, counted.lines[line]));
         }
-        breakdown.WriteLine("");
+        breakdown.Groups.push_back(std::move(group));
     }
     if (flush == FlushKind::FiveCard) {
-        breakdown.WriteLine(Header("Five-Card Flush", FlushPoints(flush)));
-        breakdown.WriteLine(texts.CardLine(kAllFiveCards));
-        breakdown.WriteLine("");
+        breakdown.Groups.push_back({BreakdownCategory::FiveCardFlush,
+                                    FlushPoints(flush),
+                                    {LineOf(sorted, kAllFiveCards)}});
     } else if (flush == FlushKind::FourCard) {
-        breakdown.WriteLine(Header("Four-Card Flush", FlushPoints(flush)));
-        breakdown.WriteLine(texts.CardLine(AllButStarter(sorted, state)));
-        breakdown.WriteLine("");
+        breakdown.Groups.push_back({BreakdownCategory::FourCardFlush,
+                                    FlushPoints(flush),
+                                    {LineOf(sorted, AllButStarter(sorted, state))}});
     }
     if (rightJack) {
-        breakdown.WriteLine("Right Jack = 1 point");
-        breakdown.WriteLine(std::string(kIndent) + "J" +
-                            static_cast<char>(SuitGlyphOf(state.StarterSuit)));
+        const HandCard jack{11, SuitGlyphOf(state.StarterSuit)};
+        breakdown.Groups.push_back(
+            {BreakdownCategory::RightJack, kRightJackPoints, {BreakdownCardLine{{jack}, true}}});
     }
+    breakdown.Points = static_cast<int16_t>(ranks.Points() + FlushPoints(flush) +
+                                            (rightJack ? kRightJackPoints : 0));
+    return breakdown;
 }
 
-int16_t Score(const GameState& state, HandKind kind, int16_t index, BreakdownBuffer* breakdown) {
+struct CountedHand {
+    int16_t points = 0;
+    HandBreakdown breakdown;
+};
+
+CountedHand Count(const GameState& state, HandKind kind, int16_t index, bool describe) {
     assert(index >= 1 && index <= kHands);
     assert(state.StarterRank >= 1 && state.StarterRank <= 13);
     const ChosenHand hand = Choose(state, kind, index);
@@ -181,11 +157,13 @@ int16_t Score(const GameState& state, HandKind kind, int16_t index, BreakdownBuf
     const FlushKind flush = FindFlush(suitCounts, state.StarterSuit);
     const bool rightJack = ScoresRightJack(state, kind, index);
 
-    if (breakdown != nullptr) {
-        WriteBreakdown(state, sorted, ranks, flush, rightJack, *breakdown);
+    CountedHand counted;
+    counted.points = static_cast<int16_t>(ranks.Points() + FlushPoints(flush) +
+                                          (rightJack ? kRightJackPoints : 0));
+    if (describe) {
+        counted.breakdown = Describe(state, sorted, ranks, flush, rightJack);
     }
-    return static_cast<int16_t>(ranks.Points() + FlushPoints(flush) +
-                                (rightJack ? kRightJackPoints : 0));
+    return counted;
 }
 
 }  // namespace
@@ -196,11 +174,21 @@ std::string_view HandKindName(HandKind kind) {
 
 int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index, bool writeBreakdown,
                   BreakdownBuffer& breakdown) {
-    return Score(state, kind, index, writeBreakdown ? &breakdown : nullptr);
+    const CountedHand counted = Count(state, kind, index, writeBreakdown);
+    if (writeBreakdown) {
+        for (std::string& line : BreakdownTextLines(counted.breakdown)) {
+            breakdown.WriteLine(std::move(line));
+        }
+    }
+    return counted.points;
+}
+
+HandBreakdown BreakDownHand(const GameState& state, HandKind kind, int16_t index) {
+    return Count(state, kind, index, true).breakdown;
 }
 
 int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index) {
-    return Score(state, kind, index, nullptr);
+    return Count(state, kind, index, false).points;
 }
 
 bool StringsEqual(std::string_view a, std::string_view b) {

@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "scoring/breakdown.h"
+#include "scoring/hand_breakdown.h"
 
 namespace gridwell {
 
@@ -30,6 +31,9 @@ int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index, bool wri
 
 // The points alone; nothing is written.
 int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index);
+
+// The same count as data, with its points. Same precondition.
+HandBreakdown BreakDownHand(const GameState& state, HandKind kind, int16_t index);
 
 // Exact, case-sensitive comparison; texts of different length differ.
 bool StringsEqual(std::string_view a, std::string_view b);

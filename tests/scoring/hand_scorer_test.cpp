@@ -230,7 +230,8 @@ TEST(ScoreHand, RightJackCountsInItsRowAndItsColumnOnly) {
 
 // Across many dealt boards: the scorer (which reads the tallies) agrees with
 // the count from the five cards alone that the census checks, the breakdown
-// never changes the points, and the lines' own points add up to them.
+// never changes the points, and the lines' own points add up to them, as
+// the groups of the count as data do.
 TEST(ScoreHand, AgreesWithTheCensusCountAndItsOwnLinesOnDealtBoards) {
     GameState state;
     state.GameNumberChosen = true;
@@ -265,6 +266,15 @@ TEST(ScoreHand, AgreesWithTheCensusCountAndItsOwnLinesOnDealtBoards) {
                     }
                 }
                 ASSERT_EQ(listed, points) << "game " << game;
+
+                // The count as data is the same count.
+                const HandBreakdown counted = BreakDownHand(state, kind, index);
+                int grouped = 0;
+                for (const BreakdownGroup& group : counted.Groups) {
+                    grouped += group.Points;
+                }
+                ASSERT_EQ(counted.Points, points) << "game " << game;
+                ASSERT_EQ(grouped, points) << "game " << game;
             }
         }
     }
