@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the game model asks of the rest of the program: the computer's
+// search, the finder of the best arrangement, and the player's files. Each is
+// an interface so that the model stays free of threads, windows and disks,
+// and a test can hand it fakes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/best_arrangement.h"
+#include "game/game_state.h"
+#include "model/game_listener.h"
+#include "model/game_options.h"
+#include "storage/game_history.h"
+#include "storage/game_statistics.h"
+#include "storage/high_scores.h"
+#include "storage/saved_game.h"
+
+namespace gridwell {
+
+// The computer's best arrangement of a deal so far.
+struct ComputerBest {
+    Solution Arrangement{};  // entry k (1..16): the square of Deal[k - 1]
+    int16_t Total = 0;
+    Deck Deal{};
+};
+
+// The computer plays each deal beside the player.
+class ComputerOpponent {
+  public:
+    virtual ~ComputerOpponent() = default;
+    // Stops any running search and starts one for the deal of `gameNumber`
+    // at `strength`, which it keeps for its whole run.
+    virtual void StartSearch(int32_t gameNumber, int16_t strength) = 0;
+    // Stops the running search; what it found stays as it is until the next
+    // start.
+    virtual void StopSearch() = 0;
+    // The best so far of the latest search, once it has found one.
+    virtual std::optional<ComputerBest> BestSoFar() const = 0;
+};
+
+// The best arrangement any player could make of a deal.
+class BestPossibleFinder {
+  public:
+    virtual ~BestPossibleFinder() = default;
+    // Asks for the deal's best arrangement; answers come later.
+    virtual void Request(int32_t gameNumber, const Deck& deck) = 0;
+    // The answer for `gameNumber`, once found.
+    virtual std::optional<BestResult> ResultFor(int32_t gameNumber) const = 0;
+};
+
+// The player's options and history as the preferences file keeps them.
+struct KeptOptions {
+    GameOptions Options;
+    GameHistoryList History{};
+};
+
+// The player's files: preferences and history, the unfinished game, the
+// statistics and the high-score table. What goes wrong is kept as notices
+// the model hands to the windows once each.
+class GameRecord {
+  public:
+    virtual ~GameRecord() = default;
+
+    // Start-up: the options and history kept from earlier runs (the
+    // defaults when nothing was kept).
+    virtual KeptOptions ReadOptions() = 0;
+    // After every change of an option or of the history.
+    virtual void WriteOptions(const KeptOptions& kept) = 0;
+
+    // The game left unfinished by an earlier run, taken over by this one; none
+    // when nothing was kept or it belongs to another copy running now.
+    virtual std::optional<SavedGame> TakeKeptGame() = 0;
+    // A game was dealt or dealt again (counts as started; forgets the
+    // unfinished game kept on disk).
+    virtual void GameStarted(int32_t gameNumber) = 0;
+    // The unfinished game as it stands after a placement, an undo or a redo
+    // (`squares` in placement order; empty when nothing is placed).
+    virtual void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) = 0;
+    // The game was finished, once per game.
+    virtual void GameFinished(const FinishedGame& game) = 0;
+    // The best possible total of the game finished last, found after it.
+    virtual void BestPossibleFound(int total) = 0;
+
+    // Whether `total` earns a place in the high-score table (see
+    // CheckHighScore in storage/high_scores.h).
+    virtual HighScoreCheck CheckHighScore(HighScoreState& state, int16_t total) = 0;
+
+    // Problems to tell the player, each once; empty when there are none.
+    virtual std::vector<PlayerNotice> TakeNotices() = 0;
+};
+
+struct GameServices {
+    // Null: no computer plays (its result stays unknown).
+    ComputerOpponent* Computer = nullptr;
+    // Null: the best possible stays unknown.
+    BestPossibleFinder* BestPossible = nullptr;
+    // Null: nothing is read or kept.
+    GameRecord* Record = nullptr;
+};
+
+}  // namespace gridwell
