@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/breakdown_panel.h"
 
+#include "ui/board/design_text.h"
+
 #include <array>
 
 #include <algorithm>
@@ -128,6 +130,70 @@ void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer) {
             const size_t first = line.find_first_not_of(' ');
             DrawCardLine(panel, first == std::string::npos ? "" : line.substr(first), c);
         }
+    }
+}
+
+namespace {
+
+// One card line on the note: as DrawCardLine, through the table's painter.
+void WriteCardLine(DesignText& writer, std::string_view cards, int c, int left) {
+    double x = kCardLineLeft;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const char ch = cards[i];
+        int top = c;
+        if (IsRankCharacter(ch)) {
+            writer.Font.name = "Courier New";
+            const size_t suit = ch == '1' ? i + 2 : i + 1;
+            if (suit < cards.size() && IsSuitGlyph(static_cast<unsigned char>(cards[suit]))) {
+                writer.Colour = win::ToQColor(SuitColour(static_cast<unsigned char>(cards[suit])));
+            }
+        } else {
+            writer.Font.name = "Symbol";
+            if (IsSuitGlyph(static_cast<unsigned char>(ch))) {
+                writer.Colour = win::ToQColor(SuitColour(static_cast<unsigned char>(ch)));
+            }
+            top = c + 1;
+        }
+        x = std::round(x + writer.TextWidth(std::string_view(&ch, 1)));
+        writer.CurrentX = left + x;
+        writer.CurrentY = top;
+        writer.Print(std::string_view(&ch, 1));
+    }
+}
+
+}  // namespace
+
+void DrawBreakdownPanel(QPainter& painter, QPoint origin, const BreakdownBuffer& buffer) {
+    DesignText writer(painter);
+    writer.Font = DesignFont("Courier New", kPanelFontSize, true);
+    writer.Colour = Qt::black;
+    writer.CurrentX = origin.x();
+    writer.CurrentY = origin.y() + 5;
+    writer.Print(buffer.BreakdownLines[1]);
+
+    writer.Font.bold = false;
+    const int h = writer.TextHeight("sample");
+    int y = kFirstLineTop;
+    const int last = std::min<int>(buffer.NextBreakdownLine, kBreakdownLines);
+    bool first = true;
+    for (int i = 2; i <= last; ++i) {
+        const int c = h + y;
+        y = c;
+        const std::string& line = buffer.BreakdownLines[i];
+        if (FirstThree(line) != "   ") {
+            // Only the first line printed starts at 35: every print goes back
+            // to the left edge.
+            writer.Font.name = "Arial";
+            writer.Colour = win::ToQColor(kBreakdownCategoryColour);
+            writer.CurrentX = origin.x() + (first ? kCardLineLeft : 0);
+            writer.CurrentY = origin.y() + c;
+            writer.Print("        " + line);
+        } else {
+            const size_t start = line.find_first_not_of(' ');
+            WriteCardLine(writer, start == std::string::npos ? "" : line.substr(start),
+                          origin.y() + c, origin.x());
+        }
+        first = false;
     }
 }
 

@@ -8,6 +8,8 @@
 // ScoreHand from line 3 on, NextBreakdownLine just past the last one.
 #pragma once
 
+#include <QPainter>
+
 #include <string>
 
 #include "platform/window/controls.h"
@@ -46,6 +48,10 @@ std::string BuildScoreTooltip(const BreakdownBuffer& buffer);
 // Symbol one pixel lower, both in their suit's colour (dark red for diamonds
 // and hearts, black for clubs and spades). The caller clears the panel first.
 void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer);
+
+// The same, through the table's painter, with the note's top left at
+// `origin`. The caller fills the note first.
+void DrawBreakdownPanel(QPainter& painter, QPoint origin, const BreakdownBuffer& buffer);
 
 // Lines 1..NextBreakdownLine as plain text for assistive technology, one to a
 // line, blank lines left out, suit signs written as their suits' names.

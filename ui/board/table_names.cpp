@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/board/table_names.h"
+
+#include "ui/board/breakdown_panel.h"
+#include "ui/board/table_texts.h"
+
+namespace gridwell {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+std::string Place(GridPosition position) {
+    return "row " + std::to_string(RowOf(position)) + ", column " +
+           std::to_string(ColumnOf(position));
+}
+
+}  // namespace
+
+std::string SquareName(GridPosition position, bool open, CardCode card) {
+    return "Row " + std::to_string(RowOf(position)) + ", column " +
+           std::to_string(ColumnOf(position)) + ", " + (open ? "empty" : CardName(card));
+}
+
+std::string ScoreBoxName(bool row, int index, int points) {
+    return std::string(row ? "Row " : "Column ") + std::to_string(index + 1) + ": " +
+           std::to_string(points) + (points == 1 ? " point" : " points");
+}
+
+std::string CardToPlaceText(const GameModel& game) {
+    return game.IsFinished() ? std::string() : "Card to place: " + CardName(game.CardInHand());
+}
+
+std::string ResultsText(const GameModel& game) {
+    return Trimmed(ResultCaption(game, ResultKind::Player)) + ", " +
+           ResultCaption(game, ResultKind::Computer) + ", " +
+           ResultCaption(game, ResultKind::BestPossible);
+}
+
+std::string PlacementNote(const GameModel& game, GridPosition placed) {
+    std::string note = Capitalised(CardName(game.CardOn(placed))) + " to " + Place(placed) + ". ";
+    if (game.IsFinished()) {
+        return note + "Game over. Starter: " + CardName(game.Starter()) + ". " + ResultsText(game) +
+               ".";
+    }
+    return note + CardToPlaceText(game) + ".";
+}
+
+std::string ItemName(const GameModel& game, const TableItem& item,
+                     const BreakdownBuffer& breakdownLines) {
+    switch (item.Kind) {
+        case TableItemKind::Square: {
+            const auto position = static_cast<GridPosition>(item.Index);
+            const bool open = !game.IsSquareFilled(position);
+            return SquareName(position, open, open ? 0 : game.CardOn(position));
+        }
+        case TableItemKind::CardInHand:
+            return game.IsFinished() ? "Starter: " + CardName(game.Starter())
+                                     : CardToPlaceText(game);
+        case TableItemKind::Deck:
+            return "Deck";
+        case TableItemKind::RowScore:
+            return ScoreBoxName(true, item.Index, game.Scores().Rows[item.Index]);
+        case TableItemKind::ColumnScore:
+            return ScoreBoxName(false, item.Index, game.Scores().Columns[item.Index]);
+        case TableItemKind::ScoreHelp:
+            return "Cribbage scoring help";
+        case TableItemKind::Result:
+            return Trimmed(ResultCaption(game, static_cast<ResultKind>(item.Index)));
+        case TableItemKind::GameHelp:
+            return kGameHelpText;
+        case TableItemKind::ClickForScore:
+            return Trimmed(kClickForScoreText);
+        case TableItemKind::Breakdown:
+            return BreakdownText(breakdownLines);
+    }
+    return {};
+}
+
+}  // namespace gridwell

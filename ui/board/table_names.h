@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says of the table: each item's name, and the words
+// that tell a player who cannot see the table what just happened (a card
+// placed, the card that comes next, the totals at the end).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/game_model.h"
+#include "scoring/breakdown.h"
+#include "ui/board/table_items.h"
+
+namespace gridwell {
+
+// "Row 2, column 3, empty" or "Row 2, column 3, seven of hearts".
+std::string SquareName(GridPosition position, bool open, CardCode card);
+// "Row 2: 8 points"; `row` false for a column.
+std::string ScoreBoxName(bool row, int index, int points);
+
+// The item's name as the table stands. The note's is its lines, suits in
+// words.
+std::string ItemName(const GameModel& game, const TableItem& item,
+                     const BreakdownBuffer& breakdownLines);
+
+// "Card to place: seven of hearts" while a game runs; nothing once it is
+// over.
+std::string CardToPlaceText(const GameModel& game);
+
+// Said when a card has gone to `placed`: "Seven of hearts to row 1, column
+// 2." and what comes next, the card to place or, after the last card, the
+// three results.
+std::string PlacementNote(const GameModel& game, GridPosition placed);
+
+// "Your Score = 44, Computer Score = 50, Best Possible = 61".
+std::string ResultsText(const GameModel& game);
+
+}  // namespace gridwell
