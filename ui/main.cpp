@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/best_score_command.h"
-#include "ui/frm_quadix.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/services/frm_splash.h"
 #include "ui/window_start.h"
@@ -29,10 +29,12 @@ int main(int argc, char** argv) {
     // Closing the last window is not the end: the main window's shutdown is.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program;
-    std::unique_ptr<frmQuadix> window;
+    std::unique_ptr<MainWindow> window;
     int result = 0;
+    std::unique_ptr<frmSplash> splash;
     auto loadMainWindow = [&] {
-        window = std::make_unique<frmQuadix>(program);
+        splash->Unload();
+        window = std::make_unique<MainWindow>(program);
         if (!LoadMainWindow(*window)) {
             result = 1;
             QCoreApplication::exit(1);
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     };
     // The splash window sets AppFolder and, two seconds on, loads the main
     // window, whose start-up closes it.
-    frmSplash splash(program, loadMainWindow);
+    splash = std::make_unique<frmSplash>(program, loadMainWindow);
     const int loopResult = QApplication::exec();
     window.reset();
     return result != 0 ? result : loopResult;

@@ -19,6 +19,7 @@
 namespace gridwell {
 
 struct Program;
+class frmStatistics;
 
 inline constexpr const char* kProductName = "Gridwell";
 
@@ -83,6 +84,10 @@ class MainWindow final : public QMainWindow, private GameListener {
     void HighScoreEarned(int place) override;
     void TellPlayer(const PlayerNotice& notice) override;
 
+    void ShowThinkingWindow();
+    void HideThinkingWindow();
+    void CloseThinkingWindow();
+    void FollowMinimised(bool minimised);
     void ConnectMenus();
     void ConnectTable();
     void ShowOptions();
@@ -94,6 +99,8 @@ class MainWindow final : public QMainWindow, private GameListener {
     MainMenus menus_;
     bool shuttingDown_ = false;
     bool firstShowDone_ = false;
+    // Made on first use; a child of this window, which deletes it.
+    frmStatistics* statisticsWindow_ = nullptr;
 };
 
 }  // namespace gridwell

@@ -6,17 +6,24 @@
 
 namespace gridwell {
 
-const Solution& Program::ComputerSolution() const {
-    static const Solution kNone{};
-    return Search ? Search->Results().ComputerSolution() : kNone;
+Program::Program() : Record(RecordPlaces{kPreferencesFileName, "", [this] {
+                                              return HighScoreTableFolder();
+                                          }}) {
+    BestPossible.Ready = [this] { Game.BestPossibleChanged(); };
 }
 
-bool Program::HasComputerSolution() const {
-    return Search && Search->Results().HasSolution();
+Program::~Program() {
+    BestPossible.Ready = nullptr;
+    Opponent.Attach(nullptr);
 }
 
-int16_t Program::ComputerBestScore() const {
-    return Search ? Search->Results().ComputerBestScore() : 0;
+void Program::AttachSearch(std::unique_ptr<ComputerSearchQt> search) {
+    Search = std::move(search);
+    Opponent.Attach(Search.get());
+    if (Search) {
+        QObject::connect(Search.get(), &ComputerSearchQt::BestSolutionChanged, Search.get(),
+                         [this] { Game.ComputerResultChanged(); });
+    }
 }
 
 std::string Program::HighScoreTableFolder() const {

@@ -12,9 +12,8 @@
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/profile/user_folders.h"
 #include "platform/window/dialogs.h"
-#include "platform/window/events.h"
-#include "ui/board/board_names.h"
-#include "ui/services/frm_splash.h"
+#include "ui/board/table_names.h"
+#include "ui/program.h"
 
 namespace gridwell {
 namespace {
@@ -40,7 +39,7 @@ void LoadLibraries(Program& program) {
     if (!program.Tallyx.Ok()) {
         throw StartUpFailure(program.Tallyx.Error, program.Tallyx.Detail);
     }
-    program.Search = std::make_unique<ComputerSearchQt>(program.Tallyx.Functions);
+    program.AttachSearch(std::make_unique<ComputerSearchQt>(program.Tallyx.Functions));
     std::string reason;
     if (!program.Deckpix.Load(program.AppFolder, &reason)) {
         throw StartUpFailure(LibraryLoadFailureMessage(kDeckpixFileName), reason);
@@ -48,58 +47,24 @@ void LoadLibraries(Program& program) {
     program.Deckpix.ckCardInit();
 }
 
-void DressScoreBoxes(frmQuadix& window) {
-    for (int i = 0; i < kHands; ++i) {
-        window.pctRow(i).SetPicture(window.pctRowPicture->Picture());
-        window.pctCol(i).SetPicture(window.pctColPicture->Picture());
-    }
-    window.pctScoreHelp->SetPicture(window.pctSmallButtonPicture->Picture());
-    window.lblGameHelp->SetBackStyle(win::BackStyle::Transparent);
-    window.lblGameHelp->SetVisible(true);
-}
-
-void HideScoreBoxes(frmQuadix& window) {
-    for (int i = 0; i < kHands; ++i) {
-        window.pctRow(i).SetVisible(false);
-        window.pctCol(i).SetVisible(false);
-    }
-    window.pctScoreHelp->SetVisible(false);
-}
-
-void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
+void RunStartUp(MainWindow& window, const StartUpOptions& options) {
     Program& program = window.Owner();
-    GameState& state = program.State;
-    if (win::Form* splash = win::FindForm(kSplashWindowName)) {
-        splash->Unload();
-    }
     LoadLibraries(program);
-    window.SetHelpFile();
-    window.FirstActivationDone = false;
-    // The search built its own lookup tables when it was made. The window
-    // keeps its designed client size; the frame is the system's.
-    DressScoreBoxes(window);
-    state.GameNumberChosen = options.GameNumber != 0;
-    state.ChosenGameNumber = options.GameNumber;
-    state.ResetGame(true);
-    HideScoreBoxes(window);
-    window.mnuUndo->SetEnabled(false);
-    window.LoadPreferences();
-
-    window.Show();
-    window.BuildGrid();
-    // The keyboard starts on the first square, as every later game does.
-    state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
-    NameBoard(window);
-    window.FocusSquare(FirstOpenSquare(window.OpenSquaresNow()));
-    window.DrawCardInHand();
-    window.SetDefaultButton(window.cmdDefault);
+    program.HelpFilePath = program.AppFolder + kHelpFileName;
     if (options.GameNumber == 0) {
-        window.StartWithPlayerData(UserDataFolder());
+        program.Record.UseDataFolder(UserDataFolder());
     }
-    window.UpdateTitle();
-    window.AddGameToHistory();
-    win::LetWaitingEventsRun();
-    window.StartSearch();
+    program.Game.StartUp(options.GameNumber);
+    window.show();
+    window.Table().setFocus();
+    GameModel& game = program.Game;
+    // A game picked up where it was left goes on after its last card.
+    if (game.MovesMade() > 0) {
+        const GridPosition last = game.State().MoveLog[game.MovesMade()].Position;
+        window.Table().FocusAfterPlacement(last, CardToPlaceText(game));
+    } else {
+        window.Table().FocusSquare(FirstOpenSquare(game.OpenSquaresNow()), CardToPlaceText(game));
+    }
 }
 
 void ShowStartUpFailure(const char* description) {
@@ -109,11 +74,7 @@ void ShowStartUpFailure(const char* description) {
 
 }  // namespace
 
-std::string TitleFor(int32_t gameNumber) {
-    return std::string(kProductName) + " - [Game #" + std::to_string(gameNumber) + "]";
-}
-
-bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options) {
+bool LoadMainWindow(MainWindow& window, const StartUpOptions& options) {
     try {
         RunStartUp(window, options);
         return true;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's Load event: the program's start-up, from closing the
-// splash window to the first search of the computer.
+// The program's start-up, from closing the splash window to the first
+// search of the computer.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "ui/frm_quadix.h"
+#include "ui/main_window.h"
 
 namespace gridwell {
 
@@ -20,13 +20,12 @@ struct StartUpOptions {
 };
 
 // Runs the start-up sequence on `window`, whose program has its AppFolder
-// set: closes the splash window, loads "Tallyx.dll" and "Deckpix.dll" from
-// AppFolder, initialises the card library, clears the game, deals, reads the
-// preferences, shows the window, lays the grid out, draws the card in hand,
-// titles the window, adds the game to the history, lets it paint and starts
-// the computer's search (which runs on its own thread, so this returns).
-// The window's thread keeps its priority: only the search's worker lowers
-// itself, so the board answers at once however busy the machine is.
+// set: loads "Tallyx.dll" and "Deckpix.dll" from AppFolder, initialises the
+// card library, reads the player's files, deals (or picks up the game left
+// unfinished), shows the window with the keyboard on the first open square,
+// and starts the computer's search (which runs on its own thread, so this
+// returns). The window's thread keeps its priority: only the search's worker
+// lowers itself, so the board answers at once however busy the machine is.
 //
 // A failure stops the sequence at once and shows its description (for a
 // library "Error loading DLL - " and its file name) in a message box with the
@@ -34,9 +33,6 @@ struct StartUpOptions {
 // the caller ends the program. A failure before the window is shown leaves it
 // hidden. For a library, the system loader's reason also goes to standard
 // error, as a warning of the logging category "gridwell.loading".
-bool LoadMainWindow(frmQuadix& window, const StartUpOptions& options = {});
-
-// "Gridwell - [Game #482]".
-std::string TitleFor(int32_t gameNumber);
+bool LoadMainWindow(MainWindow& window, const StartUpOptions& options = {});
 
 }  // namespace gridwell

@@ -140,6 +140,10 @@ class ItemAccessible final : public QAccessibleInterface, public QAccessibleActi
         if (item_.Kind == TableItemKind::Result && description.empty()) {
             description = ResultsText(view_->Game());
         }
+        if (item_.Kind == TableItemKind::Breakdown && view_->Breakdown()) {
+            const BreakdownShown shown = *view_->Breakdown();
+            description = BreakdownSpeech(view_->Game().BreakdownOf(shown.Kind, shown.Index));
+        }
         return description;
     }
 

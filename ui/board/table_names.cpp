@@ -55,6 +55,39 @@ std::string PlacementNote(const GameModel& game, GridPosition placed) {
     return note + CardToPlaceText(game) + ".";
 }
 
+std::string TakeBackNote(const GameModel& game, GridPosition reopened) {
+    return Capitalised(CardName(game.CardInHand())) + " taken back from " + Place(reopened) +
+           ". " + CardToPlaceText(game) + ".";
+}
+
+std::string BreakdownSpeech(const HandBreakdown& breakdown) {
+    if (breakdown.Groups.empty()) {
+        return "No points.";
+    }
+    std::string speech;
+    for (const BreakdownGroup& group : breakdown.Groups) {
+        if (!speech.empty()) {
+            speech += ' ';
+        }
+        speech += BreakdownGroupHeader(group) + ": ";
+        for (std::size_t line = 0; line < group.Lines.size(); ++line) {
+            if (line > 0) {
+                speech += "; ";
+            }
+            const std::vector<HandCard>& cards = group.Lines[line].Cards;
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                if (i > 0) {
+                    speech += ", ";
+                }
+                const auto suit = static_cast<SuitCode>(kClubs + cards[i].Glyph - SuitGlyphOf(kClubs));
+                speech += CardName(CardOf(cards[i].Rank, suit));
+            }
+        }
+        speech += '.';
+    }
+    return speech;
+}
+
 std::string ItemName(const GameModel& game, const TableItem& item,
                      const BreakdownBuffer& breakdownLines) {
     switch (item.Kind) {
@@ -80,8 +113,10 @@ std::string ItemName(const GameModel& game, const TableItem& item,
             return kGameHelpText;
         case TableItemKind::ClickForScore:
             return Trimmed(kClickForScoreText);
-        case TableItemKind::Breakdown:
-            return BreakdownText(breakdownLines);
+        case TableItemKind::Breakdown: {
+            const std::string& heading = breakdownLines.BreakdownLines[1];
+            return Trimmed(heading);
+        }
     }
     return {};
 }

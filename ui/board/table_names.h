@@ -32,6 +32,15 @@ std::string CardToPlaceText(const GameModel& game);
 // three results.
 std::string PlacementNote(const GameModel& game, GridPosition placed);
 
+// Said when the card on `reopened` was taken back: "Three of hearts taken
+// back from row 2, column 1. Card to place: three of hearts."
+std::string TakeBackNote(const GameModel& game, GridPosition reopened);
+
+// The count of a hand in words, one sentence a group: "Fifteens = 4
+// points: seven of hearts, eight of diamonds; five of clubs, ten of
+// spades." A hand worth nothing: "No points."
+std::string BreakdownSpeech(const HandBreakdown& breakdown);
+
 // "Your Score = 44, Computer Score = 50, Best Possible = 61".
 std::string ResultsText(const GameModel& game);
 

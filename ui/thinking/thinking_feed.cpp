@@ -10,15 +10,16 @@ const DeckpixBinding& ProgramThinkingFeed::Deckpix() const {
 }
 
 const Solution& ProgramThinkingFeed::ComputerSolution() const {
-    return program_.ComputerSolution();
+    static const Solution kNone{};
+    return program_.Search ? program_.Search->Results().ComputerSolution() : kNone;
 }
 
 int32_t ProgramThinkingFeed::ComputerBestScore() const {
-    return program_.ComputerBestScore();
+    return program_.Search ? program_.Search->Results().ComputerBestScore() : 0;
 }
 
 const Deck& ProgramThinkingFeed::EngineDeck() const {
-    return program_.Search ? program_.Search->Results().EngineDeck() : program_.State.DeckOrder;
+    return program_.Search ? program_.Search->Results().EngineDeck() : program_.Game.State().DeckOrder;
 }
 
 ComputerSearchQt* ProgramThinkingFeed::Search() const {
