@@ -8,12 +8,12 @@
 namespace gridwell {
 
 const QImage& CardPictures::Picture(int32_t card, int32_t mode) {
-    if (!deckpix_.Loaded()) {
+    const auto key = std::make_pair(card, mode);
+    auto found = drawn_.find(key);
+    if (found == drawn_.end() && !deckpix_.Loaded()) {
         unloaded_ = CardPicture(deckpix_, card, mode);
         return unloaded_;
     }
-    const auto key = std::make_pair(card, mode);
-    auto found = drawn_.find(key);
     if (found == drawn_.end()) {
         found = drawn_.emplace(key, CardPicture(deckpix_, card, mode)).first;
     }

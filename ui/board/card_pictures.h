@@ -19,8 +19,8 @@ class CardPictures {
     explicit CardPictures(const DeckpixBinding& deckpix) : deckpix_(deckpix) {}
 
     // Card `card` (0..51) face up, or back `back` (53..68), at the library's
-    // size, its corners on the table colour. Black while the library is not
-    // loaded (nothing is kept then).
+    // size, its corners on the table colour. A card not drawn before the
+    // library was released is black (and not kept).
     const QImage& Face(int32_t card) { return Picture(card, kFaceMode); }
     const QImage& Back(int32_t back) { return Picture(back, kBackMode); }
     // The top `height` rows of card `card`'s face shrunk to `size`, as the
