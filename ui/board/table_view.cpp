@@ -201,14 +201,18 @@ void TableView::Activate(const TableItem& item) {
 
 // ---- The breakdown note ----
 
+void TableView::CountHand(HandKind kind, int index, BreakdownUse use) {
+    PrepareBreakdown(breakdownLines_, BreakdownHeader(kind, index, use));
+    for (std::string& line : BreakdownTextLines(game_.BreakdownOf(kind, index))) {
+        breakdownLines_.WriteLine(std::move(line));
+    }
+}
+
 void TableView::ShowBreakdown(HandKind kind, int index) {
     if (!game_.IsFinished()) {
         return;
     }
-    PrepareBreakdown(breakdownLines_, BreakdownHeader(kind, index, BreakdownUse::Panel));
-    for (std::string& line : BreakdownTextLines(game_.BreakdownOf(kind, index))) {
-        breakdownLines_.WriteLine(std::move(line));
-    }
+    CountHand(kind, index, BreakdownUse::Panel);
     breakdown_ = BreakdownShown{kind, index};
     update();
 }
@@ -262,6 +266,17 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     UpdatePointer(at);
+    // Pointing at a box counts its hand for the tooltip, into the note's own
+    // lines: the note shows that hand the next time it is painted.
+    const std::optional<TableItem> item = ItemAt(game_, breakdown_, at);
+    if (item && (item->Kind == TableItemKind::RowScore || item->Kind == TableItemKind::ColumnScore)) {
+        const HandKind kind =
+            item->Kind == TableItemKind::RowScore ? HandKind::Row : HandKind::Column;
+        CountHand(kind, item->Index, BreakdownUse::Tooltip);
+        if (breakdown_) {
+            breakdown_ = BreakdownShown{kind, item->Index};
+        }
+    }
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
@@ -320,17 +335,10 @@ void TableView::ShowToolTip(QHelpEvent* event) {
                 tip = kScoreHelpTip;
                 break;
             case TableItemKind::RowScore:
-            case TableItemKind::ColumnScore: {
-                const HandKind kind =
-                    item->Kind == TableItemKind::RowScore ? HandKind::Row : HandKind::Column;
-                BreakdownBuffer lines;
-                PrepareBreakdown(lines, BreakdownHeader(kind, item->Index, BreakdownUse::Tooltip));
-                for (std::string& line : BreakdownTextLines(game_.BreakdownOf(kind, item->Index))) {
-                    lines.WriteLine(std::move(line));
-                }
-                tip = QString::fromStdString(BuildScoreTooltip(lines));
+            case TableItemKind::ColumnScore:
+                // The pointer's last move over the box counted its hand.
+                tip = QString::fromStdString(BuildScoreTooltip(breakdownLines_));
                 break;
-            }
             default:
                 break;
         }

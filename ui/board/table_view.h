@@ -20,6 +20,7 @@
 
 #include "model/game_model.h"
 #include "scoring/breakdown.h"
+#include "ui/board/breakdown_panel.h"
 #include "ui/board/card_pictures.h"
 #include "ui/board/table_items.h"
 #include "ui/board/table_painter.h"
@@ -56,6 +57,9 @@ class TableView final : public QWidget {
 
     // ---- The breakdown note ----
 
+    // The hand whose count the note shows, while it shows: the one clicked,
+    // or the one pointed at since (pointing counts a hand for its tooltip
+    // into the same lines).
     std::optional<BreakdownShown> Breakdown() const { return breakdown_; }
     const BreakdownBuffer& BreakdownLines() const { return breakdownLines_; }
     // Shows the count of a hand of the finished game on the note.
@@ -95,6 +99,7 @@ class TableView final : public QWidget {
 
   private:
     void Activate(const TableItem& item);
+    void CountHand(HandKind kind, int index, BreakdownUse use);
     void ShowToolTip(QHelpEvent* event);
     void UpdatePointer(QPoint at);
     void TellFocus();

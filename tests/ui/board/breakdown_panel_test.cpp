@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The score breakdown: the panel a click on a score box opens, the tooltip
-// pointing at a box gives, and how the panel draws a hand's lines.
+// The score breakdown: the note a click on a score box opens, the tooltip
+// pointing at a box gives, and how the note draws a hand's lines.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "tests/support/application.h"
-#include "tests/ui/quadix_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/board/breakdown_panel.h"
 
 namespace gridwell {
 namespace {
 
-constexpr uint32_t kPanelColour = win::RgbColour(255, 255, 224);
+constexpr uint32_t kPanelColour = 0xE0FFFF;  // pale yellow, as 0x00BBGGRR
+// Between the pins and the frame the keys draw: where the note is its own.
+constexpr int kClearLeft = 32;
+constexpr int kClearWidth = 216 - 32;
 
 struct Hand {
     HandKind kind;
@@ -94,29 +97,27 @@ gdi::Font PanelFont(const char* name, bool bold = false) {
     return gdi::Font{name, gdi::PointsToPixels(8.25), bold};
 }
 
-class BreakdownPanel : public QuadixWindow {
+class BreakdownPanel : public MainWindowTest {
   protected:
     void SetUp() override {
-        QuadixWindow::SetUp();
+        MainWindowTest::SetUp();
         known_ = FindKnownGame();
         Open(known_.game);
-        for (GridPosition p = 0; p < kSquares; ++p) {
-            Window().PlaceNextCard(p);
-        }
+        PlaceInReadingOrder();
     }
 
-    win::PictureBox& Box(Hand hand) {
-        return hand.kind == HandKind::Row ? Window().pctRow(hand.index)
-                                          : Window().pctCol(hand.index);
+    static QRect Box(Hand hand) {
+        return hand.kind == HandKind::Row ? RowBoxRect(hand.index) : ColumnBoxRect(hand.index);
     }
-    void PointAt(Hand hand) { QTest::mouseMove(&Box(hand), QPoint(10, 10)); }
-    void ClickOn(Hand hand) { QTest::mouseClick(&Box(hand), Qt::LeftButton); }
+    void PointAt(Hand hand) { QTest::mouseMove(&Table(), Box(hand).topLeft() + QPoint(10, 10)); }
+    void ClickOn(Hand hand) { Click(Box(hand).topLeft() + QPoint(10, 10)); }
+    std::string Tooltip() { return BuildScoreTooltip(Table().BreakdownLines()); }
 
-    QImage Panel() const { return gdi::SurfaceImage(window_->pctScoreBreakdown->hDC()).copy(); }
-    // The header as the panel draws it: bold Courier New at (0, 5).
-    QImage HeaderStrip(const QImage& panel) const { return panel.copy(0, 5, 241, 12); }
+    QImage Panel() { return Screen(kBreakdownRect); }
+    // The header as the note draws it: bold Courier New at (0, 5).
+    static QImage HeaderStrip(const QImage& panel) { return panel.copy(kClearLeft, 5, kClearWidth, 12); }
     QImage ExpectedHeader(const std::string& header) const {
-        return HeaderStrip(Expected({{0, 5, header, PanelFont("Courier New", true), win::kBlack}}));
+        return HeaderStrip(Expected({{0, 5, header, PanelFont("Courier New", true), 0}}));
     }
 
     KnownGame known_;
@@ -124,43 +125,40 @@ class BreakdownPanel : public QuadixWindow {
 
 TEST_F(BreakdownPanel, ClickingColumnBoxThreeShowsItsHeaderInBold) {
     ClickOn({HandKind::Column, 2});
-    ASSERT_TRUE(Window().pctScoreBreakdown->Visible());
-    win::LetWaitingEventsRun();
+    ASSERT_TRUE(Table().Breakdown());
     const std::string header = "     Column 3 Score Breakdown";
-    EXPECT_EQ(program_.Breakdown.BreakdownLines[1], header);
+    EXPECT_EQ(Table().BreakdownLines().BreakdownLines[1], header);
     EXPECT_EQ(HeaderStrip(Panel()), ExpectedHeader(header));
 
     ClickOn({HandKind::Row, 0});
-    EXPECT_EQ(program_.Breakdown.BreakdownLines[1], "       Row 1 Score Breakdown");
+    EXPECT_EQ(Table().BreakdownLines().BreakdownLines[1], "       Row 1 Score Breakdown");
     EXPECT_EQ(HeaderStrip(Panel()), ExpectedHeader("       Row 1 Score Breakdown"));
 }
 
 TEST_F(BreakdownPanel, AHandWorthNothingShowsTheHeaderAloneAndAnEmptyTooltip) {
     PointAt(known_.nothing);
-    EXPECT_EQ(Box(known_.nothing).ToolTipText(), "");
+    EXPECT_EQ(Tooltip(), "");
     ClickOn(known_.nothing);
-    win::LetWaitingEventsRun();
-    EXPECT_EQ(program_.Breakdown.BreakdownLines[2], "\n");
-    EXPECT_EQ(program_.Breakdown.BreakdownLines[3], "\n");
-    EXPECT_EQ(program_.Breakdown.NextBreakdownLine, 3);
-    const QImage panel = Panel();
-    const QImage below = panel.copy(0, 20, 241, 279 - 20);
+    EXPECT_EQ(Table().BreakdownLines().BreakdownLines[2], "\n");
+    EXPECT_EQ(Table().BreakdownLines().BreakdownLines[3], "\n");
+    EXPECT_EQ(Table().BreakdownLines().NextBreakdownLine, 3);
+    const QImage below = Panel().copy(kClearLeft, 20, kClearWidth, 279 - 20 - 8);
     QImage blank(below.size(), below.format());
-    blank.fill(win::ToQColor(kPanelColour));
+    blank.fill(kPaleYellow);
     EXPECT_EQ(below, blank) << "the two line feeds draw nothing";
 }
 
 TEST_F(BreakdownPanel, AFifteenAndAPairMakeTheTooltip) {
     PointAt(known_.fifteenAndPair);
-    EXPECT_EQ(Box(known_.fifteenAndPair).ToolTipText(), "Fifteens = 2 points; Pairs = 2 points");
-    EXPECT_EQ(Box(known_.fifteenAndPair).Pointer(), win::MousePointer::Custom);
+    EXPECT_EQ(Tooltip(), "Fifteens = 2 points; Pairs = 2 points");
+    EXPECT_EQ(Table().cursor().shape(), Qt::BitmapCursor) << "the game's own pointer";
 }
 
 TEST_F(BreakdownPanel, PointingAtAnotherBoxThenRepaintingShowsThatHandUnderItsPointingHeader) {
     ClickOn({HandKind::Column, 0});
     PointAt({HandKind::Row, 1});
-    Window().pctScoreBreakdown->Refresh();
-    EXPECT_EQ(program_.Breakdown.BreakdownLines[1], "       Row 2 Score Breakdown");
+    Table().repaint();
+    EXPECT_EQ(Table().BreakdownLines().BreakdownLines[1], "       Row 2 Score Breakdown");
     EXPECT_EQ(HeaderStrip(Panel()), ExpectedHeader("       Row 2 Score Breakdown"));
 }
 
@@ -169,21 +167,22 @@ TEST_F(BreakdownPanel, ClickingABoxHidesTheThinkingWindowFirst) {
     ASSERT_TRUE(program_.Thinking.Visible());
     ClickOn({HandKind::Row, 3});
     EXPECT_FALSE(program_.Thinking.Visible());
-    EXPECT_TRUE(Window().pctScoreBreakdown->Visible());
+    EXPECT_TRUE(Table().Breakdown());
 }
 
 // The drawing alone, on a buffer written by hand.
-TEST_F(QuadixWindow, TheTenOfHeartsIsDrawnInDarkRedWithItsSignOnePixelLower) {
+TEST(BreakdownDrawing, TheTenOfHeartsIsDrawnInDarkRedWithItsSignOnePixelLower) {
     BreakdownBuffer buffer;
     PrepareBreakdown(buffer, "       Row 1 Score Breakdown");
     buffer.NextBreakdownLine = 3;
     buffer.WriteLine("Pairs = 2 points");
     buffer.WriteLine("   10\xA9 10\xA7 ");
-    win::PictureBox& panel = *Window().pctScoreBreakdown;
-    panel.SetVisible(true);
-    panel.Cls();
-    DrawBreakdownPanel(panel, buffer);
-    const QImage drawn = gdi::SurfaceImage(panel.hDC()).copy();
+    QImage drawn(241, 279, QImage::Format_RGB32);
+    drawn.fill(kPaleYellow);
+    {
+        QPainter painter(&drawn);
+        DrawBreakdownPanel(painter, QPoint(0, 0), buffer);
+    }
 
     const gdi::Font mono = PanelFont("Courier New");
     const gdi::Font symbol = PanelFont("Symbol");
@@ -199,9 +198,10 @@ TEST_F(QuadixWindow, TheTenOfHeartsIsDrawnInDarkRedWithItsSignOnePixelLower) {
     const QRect ten(one, cardTop, heart + gdi::TextExtent("\xA9", symbol).width() - one, h + 1);
     EXPECT_EQ(drawn.copy(ten), expected.copy(ten));
     int redPixels = 0;
+    const QRgb ink = qRgb(red & 0xFF, (red >> 8) & 0xFF, (red >> 16) & 0xFF);
     for (int y = ten.top(); y <= ten.bottom(); ++y) {
         for (int x = ten.left(); x <= ten.right(); ++x) {
-            redPixels += drawn.pixel(x, y) == win::ToQColor(red).rgb() ? 1 : 0;
+            redPixels += drawn.pixel(x, y) == ink ? 1 : 0;
         }
     }
     EXPECT_GT(redPixels, 20) << "the ten and its sign are there, in dark red";
