@@ -12,6 +12,7 @@
 #include "platform/window/accessibility.h"
 #include "platform/window/pictures.h"
 #include "ui/board/board_painting.h"
+#include "ui/thinking/window_sight.h"
 
 namespace gridwell {
 namespace {
@@ -55,6 +56,17 @@ frmQuadix::frmQuadix(Program& program) : win::Form(QuadixDesign()), program_(pro
         CaptionBestResult();
         NoteBestPossible();
     };
+    // Nobody watches the search of a window minimised, hidden or out of sight.
+    new WindowSight(*this, [this](bool seen) {
+        if (!program_.Search) {
+            return;
+        }
+        if (seen) {
+            program_.Search->Resume();
+        } else {
+            program_.Search->Pause();
+        }
+    });
     // The session may end without the window being closed.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,
