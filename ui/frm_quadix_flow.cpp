@@ -105,6 +105,8 @@ void frmQuadix::FinishGame() {
         PaintBoard(*this);
     }
     StopSearch();
+    // A machine busy to its last core may not yet have let the worker answer.
+    program_.BestPossible.FinishNow(state.GameNumber, state.DeckOrder);
     CountFinishedGame(total);
     for (int k = 1; k <= kMoves; ++k) {
         state.PlayerSolution[k] = state.MoveLog[k].Position;
