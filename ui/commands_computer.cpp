@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's strength and its thinking window, which opens with the
-// main window's first activation and follows it when minimised.
+// main window's first showing and follows it when minimised.
 #include "platform/window/dialogs.h"
 #include "ui/frm_quadix.h"
 
@@ -43,13 +43,15 @@ void frmQuadix::OnShowComputerThinking() {
     }
 }
 
-void frmQuadix::OnActivateWindow() {
-    if (FirstActivationDone) {
+// On the first showing, not the first activation: a Wayland compositor need
+// never activate the main window.
+void frmQuadix::OnShowWindow() {
+    if (FirstShowDone) {
         return;
     }
     program_.Thinking.Open();
     program_.Thinking.ShowThinking = true;
-    FirstActivationDone = true;
+    FirstShowDone = true;
 }
 
 void frmQuadix::OnMinimiseOrRestore() {

@@ -327,7 +327,7 @@ void frmQuadix::RouteControlEvents() {
     }
 
     SetAfterGameTabOrder();
-    OnActivate = [this] { OnActivateWindow(); };
+    OnShow = [this] { OnShowWindow(); };
     OnResize = [this] { OnMinimiseOrRestore(); };
     OnUnload = [this] { OnUnloadWindow(); };
 }

@@ -107,7 +107,7 @@ class frmQuadix final : public win::Form {
     std::array<int16_t, kSquares> SquareTop{};
     bool HeelsNoteShown = false;
     bool WindowUnloading = false;
-    bool FirstActivationDone = false;
+    bool FirstShowDone = false;
 
     Program& Owner() { return program_; }
 
@@ -219,7 +219,7 @@ class frmQuadix final : public win::Form {
     void AnnounceTotals();
 
     // Window events.
-    void OnActivateWindow();
+    void OnShowWindow();
     void OnMinimiseOrRestore();
     void OnUnloadWindow();
 

@@ -74,7 +74,7 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     }
     LoadLibraries(program);
     window.SetHelpFile();
-    window.FirstActivationDone = false;
+    window.FirstShowDone = false;
     // The search built its own lookup tables when it was made. The window
     // keeps its designed client size; the frame is the system's.
     DressScoreBoxes(window);
