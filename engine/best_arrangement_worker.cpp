@@ -20,17 +20,35 @@ BestArrangementWorker::~BestArrangementWorker() {
 void BestArrangementWorker::Request(int32_t gameNumber, const Deck& deck) {
     {
         std::lock_guard lock(mutex_);
-        pending_.emplace(gameNumber, deck);
+        pending_ = Job{++lastSerial_, gameNumber, deck};
     }
     wake_.notify_one();
 }
 
 std::optional<BestResult> BestArrangementWorker::ResultFor(int32_t gameNumber) const {
     std::lock_guard lock(mutex_);
-    if (answer_ && answer_->first == gameNumber) {
-        return answer_->second;
+    if (answer_ && answer_->gameNumber == gameNumber) {
+        return answer_->best;
     }
     return std::nullopt;
+}
+
+BestResult BestArrangementWorker::FinishNow(int32_t gameNumber, const Deck& deck) {
+    uint64_t serial = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (answer_ && answer_->gameNumber == gameNumber) {
+            return answer_->best;
+        }
+        pending_.reset();
+        serial = ++lastSerial_;
+    }
+    const BestResult best = BestArrangement(deck);
+    std::lock_guard lock(mutex_);
+    if (!answer_ || answer_->serial < serial) {
+        answer_ = Answer{serial, gameNumber, best};
+    }
+    return best;
 }
 
 void BestArrangementWorker::Run() {
@@ -38,7 +56,7 @@ void BestArrangementWorker::Run() {
         LowerThisThreadToBackground();
     }
     for (;;) {
-        std::pair<int32_t, Deck> job;
+        Job job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
@@ -48,10 +66,13 @@ void BestArrangementWorker::Run() {
             job = *pending_;
             pending_.reset();
         }
-        const BestResult best = BestArrangement(job.second);
+        const BestResult best = BestArrangement(job.deck);
         {
             std::lock_guard lock(mutex_);
-            answer_.emplace(job.first, best);
+            if (answer_ && answer_->serial > job.serial) {
+                continue;  // a later request was answered meanwhile
+            }
+            answer_ = Answer{job.serial, job.gameNumber, best};
         }
         onReady_();
     }

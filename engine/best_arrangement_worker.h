@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The best arrangement of the game being played, found on a thread of its own
-// at the lowest scheduling class: a new game neither waits for it nor slows
-// the computer's search, and the window takes the answer when it comes.
+// as the game starts, so that a new game does not wait for it and the window
+// takes the answer when it comes.
+//
+// The thread runs at its creator's priority, not below it: the work is a few
+// milliseconds a game, and at the lowest class a machine whose cores are all
+// busy would leave it undone for seconds, past the end of a quick game. At
+// the end of a game FinishNow settles it either way.
 #pragma once
 
 #include <condition_variable>
@@ -17,10 +22,11 @@ namespace gridwell {
 
 class BestArrangementWorker {
   public:
-    // onReady runs on the worker's thread after each answer is kept; it must
-    // return quickly (post a message, nothing more). With background false
-    // the thread keeps the caller's priority (tests).
-    explicit BestArrangementWorker(std::function<void()> onReady, bool background = true);
+    // onReady runs on the worker's thread after each answer the worker keeps;
+    // it must return quickly (post a message, nothing more). With background
+    // set the thread runs at the system's lowest scheduling class instead, as
+    // it once did (the benchmarks compare the two).
+    explicit BestArrangementWorker(std::function<void()> onReady, bool background = false);
     // Finishes the deal in hand (a few milliseconds), then ends the thread.
     ~BestArrangementWorker();
     BestArrangementWorker(const BestArrangementWorker&) = delete;
@@ -33,8 +39,25 @@ class BestArrangementWorker {
     // The answer for `gameNumber` once found; nothing before, and nothing
     // once the answer for a later request has come.
     std::optional<BestResult> ResultFor(int32_t gameNumber) const;
+    // The answer for `gameNumber` now: the one kept when it is that game's,
+    // otherwise found on the calling thread (a few milliseconds, never
+    // waiting for the worker) and kept as the answer to the latest request.
+    // A request still waiting is dropped, and an answer the worker is busy
+    // with is not kept when it comes. onReady is not called for it.
+    BestResult FinishNow(int32_t gameNumber, const Deck& deck);
 
   private:
+    struct Job {
+        uint64_t serial = 0;
+        int32_t gameNumber = 0;
+        Deck deck{};
+    };
+    struct Answer {
+        uint64_t serial = 0;
+        int32_t gameNumber = 0;
+        BestResult best;
+    };
+
     void Run();
 
     std::function<void()> onReady_;
@@ -42,8 +65,10 @@ class BestArrangementWorker {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::optional<std::pair<int32_t, Deck>> pending_;
-    std::optional<std::pair<int32_t, BestResult>> answer_;
+    // Requests are numbered in order; an answer is kept only over an older one.
+    uint64_t lastSerial_ = 0;
+    std::optional<Job> pending_;
+    std::optional<Answer> answer_;
     std::thread thread_;
 };
 

@@ -31,6 +31,7 @@ bool ComputerSearch::StartComputerSearch(int32_t gameNumber, int16_t computerStr
     settings.TrialLimit = TrialLimitFor(computerStrength);
     settings.Clock = options_.Clock;
     settings.BackgroundWorker = options_.BackgroundWorker;
+    settings.StartPaused = paused_;
     current_ = std::make_unique<SearchRun>(settings, functions_, listener_);
     results_.BeginSearch(settings.SearchId, current_->EngineDeck());
     return true;
@@ -69,6 +70,24 @@ void ComputerSearch::Shutdown() {
         run->Join();
     }
     stopped_.clear();
+}
+
+void ComputerSearch::Pause() {
+    paused_ = true;
+    if (current_) {
+        current_->Pause();
+    }
+}
+
+void ComputerSearch::Resume() {
+    paused_ = false;
+    if (current_) {
+        current_->Resume();
+    }
+}
+
+bool ComputerSearch::SearchHeld() const {
+    return current_ && current_->Held();
 }
 
 bool ComputerSearch::SearchRunning() const {

@@ -51,6 +51,17 @@ class ComputerSearch {
     // call reaches the scoring functions, so the library may be released.
     void Shutdown();
 
+    // Pause holds the running search between two trials, and every search
+    // started later before its first, until Resume (see SearchRun::Pause):
+    // while nobody can see the game, its search uses no processor. A held
+    // search keeps its best and its budget; a stop, a new search and
+    // Shutdown end it at once.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
+    // True while a pause holds the running search's worker.
+    bool SearchHeld() const;
+
     bool SearchRunning() const;
     // The id of the latest search started (0 before any); reports and the
     // listener's calls carry the id of the search they come from.
@@ -66,6 +77,7 @@ class ComputerSearch {
     SearchListener* const listener_;
     const SearchOptions options_;
     uint64_t nextSearchId_ = 1;
+    bool paused_ = false;
     std::unique_ptr<SearchRun> current_;
     std::vector<std::unique_ptr<SearchRun>> stopped_;  // workers still winding down
     SearchResults results_;

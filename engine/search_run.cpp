@@ -7,7 +7,10 @@ namespace gridwell {
 
 SearchRun::SearchRun(const SearchRunSettings& settings, TallyxFunctions functions,
                      SearchListener* listener)
-    : settings_(settings), listener_(listener), engine_(functions, settings.Clock) {
+    : settings_(settings),
+      listener_(listener),
+      engine_(functions, settings.Clock),
+      paused_(settings.StartPaused) {
     engine_.ResetSearchOrder();
     engine_.GameNumber = settings_.GameNumber;
     engine_.ResetEngine(true);
@@ -26,6 +29,39 @@ void SearchRun::Join() {
     }
 }
 
+void SearchRun::Stop() {
+    searchRunning_.store(false, std::memory_order_release);
+    // Taking the mutex orders the store before a waiting worker's next look.
+    { std::lock_guard lock(pauseMutex_); }
+    pauseLifted_.notify_all();
+}
+
+void SearchRun::Pause() {
+    std::lock_guard lock(pauseMutex_);
+    paused_.store(true, std::memory_order_release);
+}
+
+void SearchRun::Resume() {
+    {
+        std::lock_guard lock(pauseMutex_);
+        paused_.store(false, std::memory_order_release);
+    }
+    pauseLifted_.notify_all();
+}
+
+void SearchRun::WaitWhilePaused() {
+    if (!paused_.load(std::memory_order_acquire)) {
+        return;
+    }
+    std::unique_lock lock(pauseMutex_);
+    held_.store(true, std::memory_order_release);
+    pauseLifted_.wait(lock, [this] {
+        return !paused_.load(std::memory_order_acquire) ||
+               !searchRunning_.load(std::memory_order_acquire);
+    });
+    held_.store(false, std::memory_order_release);
+}
+
 void SearchRun::Publish(const SearchReport& report) {
     const bool readerNeedsTelling = reports_.Publish(report);
     if (listener_ != nullptr && (readerNeedsTelling || report.Ended)) {
@@ -40,7 +76,11 @@ void SearchRun::Run() {
     SearchReport report;
     report.SearchId = settings_.SearchId;
     int64_t trialCounter = 0;
-    while (searchRunning_.load(std::memory_order_relaxed)) {
+    for (;;) {
+        WaitWhilePaused();
+        if (!searchRunning_.load(std::memory_order_relaxed)) {
+            break;
+        }
         if (trialCounter > settings_.TrialLimit) {
             searchRunning_.store(false, std::memory_order_release);
             break;

@@ -7,10 +7,15 @@
 // the worker reads before every placement: a trial cut short is dropped, never
 // reported. The worker publishes every new best (ties included) and one last
 // report when it ends.
+//
+// A pause holds the worker between two trials, its best kept, until it is
+// resumed or stopped: a search nobody can watch leaves the processor alone.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -27,6 +32,8 @@ struct SearchRunSettings {
     // Run the worker at the system's lowest scheduling class, below every
     // normal thread of this process, so the window's thread always comes first.
     bool BackgroundWorker = true;
+    // Held by a pause from the start, before its first trial (see Pause).
+    bool StartPaused = false;
 };
 
 class SearchRun {
@@ -44,8 +51,18 @@ class SearchRun {
 
     // SearchRunning: set from the start until the budget is spent or Stop.
     bool SearchRunning() const { return searchRunning_.load(std::memory_order_acquire); }
-    // Returns at once; the worker leaves within one placement.
-    void Stop() { searchRunning_.store(false, std::memory_order_release); }
+    // Returns at once; the worker leaves within one placement, or at once
+    // when a pause holds it.
+    void Stop();
+    // Pause returns at once; the worker finishes the trial in hand (its
+    // report included) and then waits, using no processor, until Resume or
+    // Stop. Nothing else changes: the budget, the count and the best go on
+    // from where they were.
+    void Pause();
+    void Resume();
+    // True while a pause holds the worker: no trial is under way and none
+    // starts until Resume.
+    bool Held() const { return held_.load(std::memory_order_acquire); }
     // True once the worker has published its last report and told the
     // listener; it makes no call after that.
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
@@ -62,6 +79,7 @@ class SearchRun {
   private:
     void Run();
     void Publish(const SearchReport& report);
+    void WaitWhilePaused();
 
     const SearchRunSettings settings_;
     SearchListener* const listener_;
@@ -70,6 +88,12 @@ class SearchRun {
     std::atomic<bool> searchRunning_{true};
     std::atomic<bool> finished_{false};
     std::atomic<int64_t> trialsRun_{0};
+    // Changed under pauseMutex_, read by the worker before every trial
+    // without it; the mutex makes a Resume or a Stop reach a waiting worker.
+    std::atomic<bool> paused_;
+    std::atomic<bool> held_{false};
+    std::mutex pauseMutex_;
+    std::condition_variable pauseLifted_;
     LatestReport reports_;
     std::thread worker_;
 };

@@ -187,6 +187,9 @@ void GameModel::FinishGame() {
     }
     laidOut_ = ResultKind::Player;
 
+    if (services_.BestPossible != nullptr) {
+        services_.BestPossible->FinishNow(state_.GameNumber, state_.DeckOrder);
+    }
     // The computer's answer is the one it had at the sixteenth card.
     computerResult_.reset();
     if (services_.Computer != nullptr) {

@@ -50,6 +50,9 @@ class BestPossibleFinder {
     virtual void Request(int32_t gameNumber, const Deck& deck) = 0;
     // The answer for `gameNumber`, once found.
     virtual std::optional<BestResult> ResultFor(int32_t gameNumber) const = 0;
+    // Finds the answer now if it is not there yet (a few milliseconds): the
+    // end of a game shows it with the other results.
+    virtual void FinishNow(int32_t gameNumber, const Deck& deck) = 0;
 };
 
 // The player's options and history as the preferences file keeps them.

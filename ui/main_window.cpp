@@ -20,6 +20,7 @@
 #include "ui/scores/frm_high_scores.h"
 #include "ui/services/about_box.h"
 #include "ui/statistics/frm_statistics.h"
+#include "ui/thinking/window_sight.h"
 
 namespace gridwell {
 namespace {
@@ -63,6 +64,12 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     
     ConnectMenus();
     ConnectTable();
+    // Nobody watches the computer think while the window is out of sight.
+    new WindowSight(*this, [this](bool seen) {
+        if (program_.Search) {
+            seen ? program_.Search->Resume() : program_.Search->Pause();
+        }
+    });
     program_.Game.AddListener(this);
     ShowOptions();
     ShowUndoRedo();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the game runs it (its thread at normal priority, the Expert
-// search and the best-arrangement finder on their own lowered threads) with a
-// competing program busy on every core. Goals: a 1 ms timer on the window's
-// thread late by under 5 ms at the 99th percentile and under 10 ms at worst;
-// a click on a square shown on the window's surface as quickly. Closing the
-// window under the same load is timed too: when it leaves the screen, and
-// when its searches have ended.
+// search on its own lowered thread, the best-arrangement finder on another)
+// with a competing program busy on every core. Goals: a 1 ms timer on the
+// window's thread late by under 5 ms at the 99th percentile and under 10 ms
+// at worst; a click on a square shown on the window's surface as quickly;
+// "Best Possible" shown within 50 ms of the sixteenth card of a quick game.
+// Closing the window under the same load is timed too: when it leaves the
+// screen, and when its searches have ended.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,42 +15,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <vector>
 
+#include "bench/competing_load.h"
 #include "bench/ui/searching_window.h"
 
 namespace gridwell {
 namespace {
-
-// One busy thread per core at the priority this program started with, as
-// another program's work would be.
-class CompetingLoad {
-  public:
-    CompetingLoad() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < cores; ++i) {
-            threads_.emplace_back([this] {
-                volatile uint64_t sink = 0;
-                while (!stop_.load(std::memory_order_relaxed)) {
-                    sink = sink * 6364136223846793005ULL + 1;
-                }
-            });
-        }
-    }
-    ~CompetingLoad() {
-        stop_ = true;
-        for (std::thread& thread : threads_) {
-            thread.join();
-        }
-    }
-
-  private:
-    std::atomic<bool> stop_{false};
-    std::vector<std::thread> threads_;
-};
 
 void Percentiles(benchmark::State& state, std::vector<double> ms, const char* prefix) {
     std::sort(ms.begin(), ms.end());
@@ -123,6 +96,47 @@ void BM_ClickToScreenUnderLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickToScreenUnderLoad)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// A quick player: sixteen clicks kBetweenClicksMs apart on a deal never
+// played before in this run, so that nothing of it is known. Timed from the
+// sixteenth click until the third result button shows the deal's best total
+// (given up on after kGiveUpMs, counted at that).
+constexpr int kGiveUpMs = 5000;
+
+void BM_BestPossibleAtGameEndUnderLoad(benchmark::State& state) {
+    SearchingWindow& game = Searching();
+    frmQuadix& window = *game.window;
+    const win::OptionButton& best = window.optShowSolution(2);
+    CompetingLoad load;
+    std::vector<double> waits;
+    int32_t deal = 100000;
+    for (auto _ : state) {
+        window.StartGame(GameKind::SelectGame, ++deal);
+        for (int p = 0; p < kSquares - 1; ++p) {
+            IdleFor(kBetweenClicksMs);
+            QTest::mouseClick(&window.cmdGrid(p), Qt::LeftButton);
+        }
+        IdleFor(kBetweenClicksMs);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(&window.cmdGrid(kSquares - 1), Qt::LeftButton);
+        while (best.Caption().rfind("Best Possible = ", 0) != 0 && clock.elapsed() < kGiveUpMs) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        }
+        waits.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> sorted = waits;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["games"] = static_cast<double>(waits.size());
+    state.counters["best_median_ms"] = sorted[sorted.size() / 2];
+    state.counters["best_max_ms"] = sorted.back();
+    state.counters["games_over_50ms"] = static_cast<double>(
+        std::count_if(waits.begin(), waits.end(), [](double ms) { return ms > 50.0; }));
+    state.counters["goal_max_ms"] = 50;
+    // The next benchmark finds a game under way, as it expects.
+    window.StartGame(GameKind::SelectGame, 482);
+}
+BENCHMARK(BM_BestPossibleAtGameEndUnderLoad)->Iterations(90)->Unit(benchmark::kMillisecond);
 
 // Notes how long after the clock started the watched window was hidden.
 class HideWatch final : public QObject {

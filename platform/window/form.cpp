@@ -195,6 +195,8 @@ bool Form::event(QEvent* event) {
         OnActivate();
     } else if (event->type() == QEvent::WindowDeactivate && OnDeactivate) {
         OnDeactivate();
+    } else if (event->type() == QEvent::Show && OnShow) {
+        OnShow();
     }
     return QWidget::event(event);
 }

@@ -122,6 +122,9 @@ class Form : public QWidget {
 
     std::function<void()> OnActivate;
     std::function<void()> OnDeactivate;
+    // Shown by the program, or again by the system (a restore); before the
+    // window reaches the screen, and whether or not it is ever activated.
+    std::function<void()> OnShow;
     // Minimised or restored.
     std::function<void()> OnResize;
     std::function<void()> OnUnload;

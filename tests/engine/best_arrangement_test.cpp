@@ -6,10 +6,13 @@
 #include "engine/best_arrangement_worker.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <future>
 #include <numeric>
 #include <random>
 
@@ -127,6 +130,57 @@ TEST(BestArrangementWorkerTest, AnswersTheLatestGameAndDropsTheOlder) {
     ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(2).has_value(); }));
     EXPECT_EQ(worker.ResultFor(2)->Total, 86);
     EXPECT_FALSE(worker.ResultFor(482).has_value());
+}
+
+// The scheduling class and niceness of the calling thread.
+std::pair<int, int> ThisThreadsPriority() {
+    return {sched_getscheduler(0), getpriority(PRIO_PROCESS, 0)};
+}
+
+// Fault guarded: at the lowest class the answer waited for seconds on a
+// machine whose cores were all busy, past the end of a quick game.
+TEST(BestArrangementWorkerTest, RunsAtItsCreatorsPriority) {
+    std::promise<std::pair<int, int>> workers;
+    std::atomic<bool> told{false};
+    BestArrangementWorker worker([&] {
+        if (!told.exchange(true)) {
+            workers.set_value(ThisThreadsPriority());
+        }
+    });
+    worker.Request(482, DeckOf(482));
+    EXPECT_EQ(workers.get_future().get(), ThisThreadsPriority());
+}
+
+// The end of a game must not wait for a worker that a busy machine holds up.
+TEST(BestArrangementWorkerTest, FinishNowAnswersOnTheCallersThreadWhileTheWorkerIsHeld) {
+    std::atomic<int> ready{0};
+    std::atomic<bool> release{false};
+    BestArrangementWorker worker([&] {
+        ++ready;
+        while (!release.load()) {
+            std::this_thread::yield();  // the worker stays busy with game 1
+        }
+    });
+    struct ReleaseOnExit {
+        std::atomic<bool>& flag;
+        ~ReleaseOnExit() { flag = true; }
+    } releaseOnExit{release};  // before the worker joins, whatever fails
+    worker.Request(1, DeckOf(1));
+    ASSERT_TRUE(testing_support::WaitFor([&] { return ready == 1; }));
+    worker.Request(482, DeckOf(482));  // waits: the worker is busy
+
+    const BestResult now = worker.FinishNow(482, DeckOf(482));
+    EXPECT_EQ(now.Total, 73);
+    EXPECT_EQ(now.Arrangement, BestArrangement(DeckOf(482)).Arrangement);
+    ASSERT_TRUE(worker.ResultFor(482).has_value());
+    EXPECT_EQ(worker.ResultFor(482)->Total, 73);
+    EXPECT_FALSE(worker.ResultFor(1).has_value()) << "game 1's answer is older";
+    EXPECT_EQ(worker.FinishNow(482, DeckOf(2)).Total, 73) << "a kept answer is not found again";
+
+    release = true;
+    worker.Request(2, DeckOf(2));
+    ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(2).has_value(); }));
+    EXPECT_EQ(worker.ResultFor(2)->Total, 86);
 }
 
 FourHands RandomRows(std::mt19937& random) {

@@ -222,6 +222,69 @@ TEST(ComputerSearch, TheListenerIsToldOnceUntilTheReportIsTakenAndAgainAtTheEnd)
     EXPECT_LE(listener.wakes, 4);  // a trial ending as the stop lands may tell once more
 }
 
+// Fault guarded: a search nobody could watch kept a whole core busy.
+TEST(ComputerSearchPause, HoldsTheSearchBetweenTrialsAndGoesOnFromItsBest) {
+    FakeTallyx::Reset({1, 4, 2});
+    ComputerSearch search(FakeTallyx::Functions(), nullptr, {&FixedClock});
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kExpert));
+    ASSERT_TRUE(WaitFor([] { return FakeTallyx::totalCalls >= 8 * 50; }));
+
+    search.Pause();
+    ASSERT_TRUE(WaitFor([&] { return search.SearchHeld(); }));
+    const int64_t calls = FakeTallyx::incrementCalls;
+    EXPECT_EQ(calls % kIncrementCallsPerTrial, 0) << "held in the middle of a trial";
+    EXPECT_EQ(FakeTallyx::totalCalls, calls / kIncrementCallsPerTrial * kTotalCallsPerTrial);
+    EXPECT_TRUE(search.SearchRunning()) << "paused, not stopped";
+    search.DeliverReport();
+    EXPECT_EQ(search.Results().ComputerBestScore(), 4) << "the best so far is kept";
+    EXPECT_TRUE(search.SearchHeld());
+    EXPECT_EQ(FakeTallyx::incrementCalls, calls);
+
+    search.Resume();
+    ASSERT_TRUE(WaitFor([&] { return FakeTallyx::incrementCalls > calls + 80 * 50; }));
+    EXPECT_FALSE(search.SearchHeld());
+    search.StopComputerSearch();
+    EXPECT_GT(search.Results().TrialsRun(), calls / kIncrementCallsPerTrial);
+    EXPECT_EQ(search.Results().ComputerBestScore(), 4);
+}
+
+// A game started while the window is hidden waits with it, and a strength's
+// budget is the same once it goes on.
+TEST(ComputerSearchPause, ASearchStartedWhilePausedWaitsForItsFirstTrial) {
+    FakeTallyx::Reset({3});
+    ComputerSearch search(FakeTallyx::Functions(), nullptr, {&FixedClock});
+    search.Pause();
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kIntermediate));
+    ASSERT_TRUE(WaitFor([&] { return search.SearchHeld(); }));
+    EXPECT_EQ(FakeTallyx::incrementCalls, 0);
+    EXPECT_FALSE(search.DeliverReport().Applied);
+
+    search.Resume();
+    ASSERT_TRUE(RunToEnd(search));
+    EXPECT_EQ(search.Results().TrialsRun(), 26);
+    EXPECT_EQ(search.Results().ComputerBestScore(), 3);
+    EXPECT_FALSE(search.Paused());
+}
+
+// Fault guarded: a held worker waited for a Resume that never came, and
+// closing the game hung.
+TEST(ComputerSearchPause, AStopANewGameOrShutdownEndsAHeldSearch) {
+    FakeTallyx::Reset({2});
+    ComputerSearch search(FakeTallyx::Functions(), nullptr, {&FixedClock});
+    search.Pause();
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kExpert));
+    ASSERT_TRUE(WaitFor([&] { return search.SearchHeld(); }));
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kExpert));
+    ASSERT_TRUE(WaitFor([&] { return search.SearchHeld(); })) << "the new one is held too";
+    search.StopComputerSearch();
+    EXPECT_FALSE(search.SearchRunning());
+    EXPECT_TRUE(search.Paused());
+    ASSERT_TRUE(search.StartComputerSearch(GameWithoutJackPoints(), kExpert));
+    search.Shutdown();  // hung here when a held worker waited for a Resume
+    EXPECT_EQ(FakeTallyx::incrementCalls, 0) << "no held search ran a trial";
+    EXPECT_EQ(search.Results().TrialsRun(), 0);
+}
+
 TEST(ComputerSearch, WithoutTheScoringFunctionsNothingStarts) {
     ComputerSearch search(TallyxFunctions{});
     EXPECT_FALSE(search.StartComputerSearch(1, kBeginner));

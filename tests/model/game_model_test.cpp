@@ -44,8 +44,15 @@ class FakeBestPossible final : public BestPossibleFinder {
         const auto found = answers.find(gameNumber);
         return found == answers.end() ? std::nullopt : std::optional(found->second);
     }
+    void FinishNow(int32_t gameNumber, const Deck&) override {
+        if (finishing) {
+            answers[gameNumber] = *finishing;
+        }
+    }
 
     std::vector<int32_t> requests;
+    // What FinishNow finds, when it finds anything.
+    std::optional<BestResult> finishing;
     std::map<int32_t, BestResult> answers;
 };
 
@@ -319,6 +326,17 @@ TEST_F(GameModelTest, TheBestPossibleCountsOnceItIsFound) {
     EXPECT_EQ(record.bestFound, std::vector<int>{200});
     ASSERT_TRUE(model.LayOut(ResultKind::BestPossible));
     EXPECT_EQ(model.LaidOut(), ResultKind::BestPossible);
+}
+
+TEST_F(GameModelTest, TheEndOfAGameAsksForTheBestPossibleNotYetFound) {
+    BestResult best;
+    best.Total = 90;
+    bestPossible.finishing = best;
+    PlayOn(ReadingOrder());
+    const std::optional<GameResult> found = model.Result(ResultKind::BestPossible);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Total, 90);
+    EXPECT_EQ(record.finished.at(0).BestPossible, 90) << "counted with the game";
 }
 
 TEST_F(GameModelTest, EachKindOfStart) {

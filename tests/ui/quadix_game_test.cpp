@@ -188,6 +188,29 @@ TEST_P(QuadixFinish, TheBestPossibleButtonLaysOutTheDealsBestArrangement) {
     EXPECT_FALSE(best.Visible());
 }
 
+// Regression: on a machine busy to its last core the finder of the best
+// arrangement had not answered by the sixteenth card, and the button said
+// "Best Possible: finding" at the end of one quick game in eight.
+TEST_F(QuadixGame, TheBestPossibleIsThereAtTheSixteenthCardThoughItsWorkerHadNotAnswered) {
+    Open();
+    // The worker answers this game, then another one, as if the player had
+    // finished before it got to this game: nothing of this game is kept.
+    BestArrangementQt& finder = program_.BestPossible;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finder.ResultFor(kGame).has_value(); }, 20000));
+    Random random;
+    finder.Request(kGame + 1, DeckFromGameNumber(kGame + 1, random));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finder.ResultFor(kGame + 1).has_value(); }, 20000));
+    ASSERT_FALSE(finder.ResultFor(kGame).has_value());
+
+    for (int p = 0; p < kSquares; ++p) {
+        Window().PlaceNextCard(p);  // no event runs between the cards
+    }
+    const win::OptionButton& best = Window().optShowSolution(2);
+    EXPECT_EQ(best.Caption(), "Best Possible = 73");
+    EXPECT_TRUE(best.Enabled());
+    EXPECT_EQ(Window().Statistics().Figures().Recent.back().BestPossible, 73);
+}
+
 // A scoring library whose first call waits until the test lets it go: a
 // search over it never completes a trial, as on a machine too loaded for the
 // computer to have counted anything by the end of the first game.

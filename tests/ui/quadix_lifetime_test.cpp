@@ -376,6 +376,40 @@ TEST_F(QuadixClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
     EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
 }
 
+// How the player may lose sight of the main window, and get it back.
+struct Concealment {
+    const char* name;
+    void (*conceal)(frmQuadix&);
+    void (*reveal)(frmQuadix&);
+};
+
+class QuadixConcealed : public QuadixClosing, public ::testing::WithParamInterface<Concealment> {};
+
+// Fault guarded: Expert's search kept a whole core busy while nobody could
+// see the game.
+TEST_P(QuadixConcealed, HoldsTheSearchUntilTheWindowIsBackAndItGoesOn) {
+    Open();
+    ASSERT_TRUE(program_.Search->SearchRunning());
+    GetParam().conceal(Window());
+    win::LetWaitingEventsRun();
+    EXPECT_TRUE(program_.Search->Paused());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program_.Search->SearchHeld(); }, 20000));
+    EXPECT_TRUE(program_.Search->SearchRunning()) << "held, not stopped";
+
+    GetParam().reveal(Window());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program_.Search->Paused(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program_.Search->SearchHeld(); }, 20000));
+    EXPECT_TRUE(program_.Search->SearchRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuadixConcealed,
+    ::testing::Values(
+        Concealment{"Minimised", [](frmQuadix& w) { w.SetState(win::WindowState::Minimized); },
+                    [](frmQuadix& w) { w.SetState(win::WindowState::Normal); }},
+        Concealment{"Hidden", [](frmQuadix& w) { w.Hide(); }, [](frmQuadix& w) { w.Show(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
     Open();
     Window().mnuExit->Action().trigger();

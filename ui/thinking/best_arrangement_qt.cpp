@@ -3,20 +3,17 @@
 
 namespace gridwell {
 
-BestArrangementQt::BestArrangementQt(bool background, QObject* parent)
-    : QObject(parent),
-      worker_(
-          [this] {
-              // Queued to this object, so nothing arrives once it is gone.
-              QMetaObject::invokeMethod(
-                  this,
-                  [this] {
-                      if (Ready) {
-                          Ready();
-                      }
-                  },
-                  Qt::QueuedConnection);
-          },
-          background) {}
+BestArrangementQt::BestArrangementQt(QObject* parent)
+    : QObject(parent), worker_([this] {
+          // Queued to this object, so nothing arrives once it is gone.
+          QMetaObject::invokeMethod(
+              this,
+              [this] {
+                  if (Ready) {
+                      Ready();
+                  }
+              },
+              Qt::QueuedConnection);
+      }) {}
 
 }  // namespace gridwell

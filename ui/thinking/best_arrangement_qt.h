@@ -15,12 +15,15 @@ namespace gridwell {
 
 class BestArrangementQt : public QObject {
   public:
-    explicit BestArrangementQt(bool background = true, QObject* parent = nullptr);
+    explicit BestArrangementQt(QObject* parent = nullptr);
 
     // See BestArrangementWorker.
     void Request(int32_t gameNumber, const Deck& deck) { worker_.Request(gameNumber, deck); }
     std::optional<BestResult> ResultFor(int32_t gameNumber) const {
         return worker_.ResultFor(gameNumber);
+    }
+    BestResult FinishNow(int32_t gameNumber, const Deck& deck) {
+        return worker_.FinishNow(gameNumber, deck);
     }
 
     // Runs on this object's thread after each answer the worker keeps.

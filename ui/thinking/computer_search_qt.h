@@ -33,6 +33,12 @@ class ComputerSearchQt : public QObject, private SearchListener {
     void StopComputerSearch();
     void Shutdown();
 
+    // See ComputerSearch: a paused search brings no new best until resumed.
+    void Pause() { search_.Pause(); }
+    void Resume() { search_.Resume(); }
+    bool Paused() const { return search_.Paused(); }
+    bool SearchHeld() const { return search_.SearchHeld(); }
+
     bool SearchRunning() const { return search_.SearchRunning(); }
     int32_t TrialLimit() const { return search_.TrialLimit(); }
     const SearchResults& Results() const { return search_.Results(); }

@@ -35,6 +35,9 @@ class BestPossibleService final : public BestPossibleFinder {
     std::optional<BestResult> ResultFor(int32_t gameNumber) const override {
         return finder_.ResultFor(gameNumber);
     }
+    void FinishNow(int32_t gameNumber, const Deck& deck) override {
+        finder_.FinishNow(gameNumber, deck);
+    }
 
   private:
     BestArrangementQt& finder_;

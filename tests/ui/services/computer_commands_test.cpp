@@ -72,14 +72,40 @@ INSTANTIATE_TEST_SUITE_P(GameStages, ChangeStrength,
                          ::testing::Values(StrengthChange{0, true}, StrengthChange{7, true},
                                            StrengthChange{16, false}));
 
-TEST_F(ServicesTest, TheFirstActivationAloneOpensTheThinkingWindow) {
-    Window().OnActivateWindow();
+// Takes every activation away from the watched window, as a Wayland
+// compositor may, and counts them.
+class NoActivation final : public QObject {
+  public:
+    int eaten = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            ++eaten;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Regression: under Wayland the thinking window never appeared, since it
+// waited for an activation of the main window that the compositor never sent.
+TEST_F(ServicesTest, TheFirstShowingAloneOpensTheThinkingWindowActivatedOrNot) {
+    NoActivation compositor;
+    Window().installEventFilter(&compositor);
+    Window().Show();
+    win::LetWaitingEventsRun();
     EXPECT_TRUE(program_.Thinking.Loaded());
+    EXPECT_TRUE(ThinkingWindowVisible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
+
     program_.Thinking.Close();
     EXPECT_FALSE(Window().mnuOptionsShowComputerThinking->Checked());
-    Window().OnActivateWindow();
-    EXPECT_FALSE(program_.Thinking.Loaded());
+    Window().Hide();
+    Window().Show();
+    win::LetWaitingEventsRun();
+    EXPECT_FALSE(program_.Thinking.Loaded()) << "the first showing only";
+    Window().removeEventFilter(&compositor);
 }
 
 TEST_F(ServicesTest, TheThinkingWindowIsMinimisedAndRestoredWithTheMainWindow) {
