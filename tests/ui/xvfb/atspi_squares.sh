@@ -4,7 +4,8 @@
 # runs on a real X server with an accessibility bus of its own (a session
 # bus from dbus-run-session, the AT-SPI bus launched on it), and
 # atspi_squares.py reads the sixteen squares there by their names, then
-# (with xdotool) plays the game by keys and hears its end tell both totals.
+# (with xdotool) plays the game by keys and listens to the focus events a
+# screen reader speaks from.
 #   atspi_squares.sh QUADIX
 # Exits 77 (ctest's skip) when xvfb-run, dbus-run-session, the AT-SPI bus
 # launcher or a Python with pyatspi is missing.
