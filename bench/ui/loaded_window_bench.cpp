@@ -105,8 +105,7 @@ constexpr int kGiveUpMs = 5000;
 
 void BM_BestPossibleAtGameEndUnderLoad(benchmark::State& state) {
     SearchingWindow& game = Searching();
-    frmQuadix& window = *game.window;
-    const win::OptionButton& best = window.optShowSolution(2);
+    MainWindow& window = *game.window;
     CompetingLoad load;
     std::vector<double> waits;
     int32_t deal = 100000;
@@ -114,13 +113,15 @@ void BM_BestPossibleAtGameEndUnderLoad(benchmark::State& state) {
         window.StartGame(GameKind::SelectGame, ++deal);
         for (int p = 0; p < kSquares - 1; ++p) {
             IdleFor(kBetweenClicksMs);
-            QTest::mouseClick(&window.cmdGrid(p), Qt::LeftButton);
+            QTest::mouseClick(&window.Table(), Qt::LeftButton, Qt::NoModifier,
+                              SquareRect(static_cast<GridPosition>(p)).center());
         }
         IdleFor(kBetweenClicksMs);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(&window.cmdGrid(kSquares - 1), Qt::LeftButton);
-        while (best.Caption().rfind("Best Possible = ", 0) != 0 && clock.elapsed() < kGiveUpMs) {
+        QTest::mouseClick(&window.Table(), Qt::LeftButton, Qt::NoModifier,
+                          SquareRect(kSquares - 1).center());
+        while (!window.Game().Result(ResultKind::BestPossible) && clock.elapsed() < kGiveUpMs) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
         }
         waits.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
@@ -168,7 +169,7 @@ void BM_CloseUnderLoad(benchmark::State& state) {
     game.window->installEventFilter(&watch);
     for (auto _ : state) {
         clock.start();
-        game.window->Unload();
+        game.window->close();
     }
     state.counters["unload_ms"] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     state.counters["hidden_ms"] = watch.HiddenAtMs();

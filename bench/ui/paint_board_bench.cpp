@@ -1,42 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Repainting the main window with every card on the board and the nine boxes
-// scored: the painting alone, and the whole client area repainted at once
-// (background restored, then painted) as the window system asks for it.
+// Repainting the table with every card on the board and the nine boxes
+// scored: the painting alone, into a picture, and the whole table repainted
+// at once on its window, as the window system asks for it.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
 #include "bench/ui/searching_window.h"
-#include "platform/window/events.h"
-#include "ui/board/board_painting.h"
 
 namespace gridwell {
 namespace {
 
 // The benchmarks' window with its game played to the end.
-frmQuadix& FinishedGameWindow() {
-    static frmQuadix* window = [] {
-        frmQuadix* w = Searching().window;
+MainWindow& FinishedGameWindow() {
+    static MainWindow* window = [] {
+        MainWindow* w = Searching().window;
         for (GridPosition p = 0; p < kSquares; ++p) {
-            w->PlaceNextCard(p);
+            w->Place(p);
         }
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
         return w;
     }();
     return *window;
 }
 
-void BM_PaintBoardFullBoard(benchmark::State& state) {
-    frmQuadix& window = FinishedGameWindow();
+// The painting alone, into a picture of the table's size.
+void BM_PaintTableFullBoard(benchmark::State& state) {
+    MainWindow& window = FinishedGameWindow();
+    TableView& table = window.Table();
+    QImage picture(table.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        PaintBoard(window);
+        table.render(&picture);
     }
 }
-BENCHMARK(BM_PaintBoardFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintTableFullBoard)->Unit(benchmark::kMicrosecond);
 
+// The whole table repainted at once, as the window system asks for it.
 void BM_RepaintWholeWindowFullBoard(benchmark::State& state) {
-    frmQuadix& window = FinishedGameWindow();
+    MainWindow& window = FinishedGameWindow();
     for (auto _ : state) {
-        window.Client().Refresh();
-        win::LetWaitingEventsRun();
+        window.Table().repaint();
     }
 }
 BENCHMARK(BM_RepaintWholeWindowFullBoard)->Unit(benchmark::kMicrosecond);

@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "deckpix/card_picture.h"
-#include "platform/gdi/surface.h"
-#include "ui/frm_quadix.h"
+#include "ui/board/table_layout.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
@@ -23,7 +23,7 @@ namespace gridwell {
 struct SearchingWindow {
     QTemporaryDir config;
     Program program;
-    frmQuadix* window = nullptr;
+    MainWindow* window = nullptr;
 };
 
 // Aborts when the window does not load or its search does not start, since
@@ -43,7 +43,7 @@ inline SearchingWindow& Searching() {
         qputenv("XDG_CONFIG_HOME", s->config.path().toLocal8Bit());
         s->program.AppFolder = AsAppFolder(GRIDWELL_BIN_DIR);
         s->program.EndProgram = [] {};
-        s->window = new frmQuadix(s->program);
+        s->window = new MainWindow(s->program);
         if (!LoadMainWindow(*s->window, {482}) || !s->program.Search->SearchRunning()) {
             std::abort();
         }
@@ -53,35 +53,53 @@ inline SearchingWindow& Searching() {
 }
 
 // The next placement of a click benchmark: the open square the card in hand
-// goes to, and what that square shows once it lies there.
+// goes to, and the point on the table a click there lands on.
 struct NextPlacement {
     GridPosition square = 0;
-    QRect place;
-    QImage shows;
+    QPoint at;
 };
 
 // Replays the game before its last card, which would end it and stop the
-// search, then says where the card in hand goes next and how it looks there.
+// search, then says where the card in hand goes next.
 inline NextPlacement PrepareNextPlacement(SearchingWindow& game) {
-    GameState& deal = game.program.State;
-    if (deal.CardIndex >= kSquares - 1) {
-        game.window->OnReplay();
+    const GameModel& deal = game.program.Game;
+    if (deal.MovesMade() >= kSquares - 1) {
+        game.window->StartGame(GameKind::Replay);
         QCoreApplication::processEvents();
     }
     NextPlacement next;
-    next.square = deal.CardIndex;
-    next.place = QRect(game.window->SquareLeft[next.square], game.window->SquareTop[next.square],
-                       kCardWidth, kCardHeight);
-    next.shows = CardPicture(game.program.Deckpix, deal.DeckOrder[deal.CardIndex]);
+    next.square = static_cast<GridPosition>(deal.MovesMade());
+    next.at = SquareRect(next.square).center();
     return next;
 }
 
-// Clicks the square and turns the event loop until the window's surface
-// shows the card there; returns how many turns that took.
+// Counts the table's paints, each seen before the table paints.
+class PaintCount final : public QObject {
+  public:
+    explicit PaintCount(QWidget& table) { table.installEventFilter(this); }
+    int64_t Paints() const { return paints_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    int64_t paints_ = 0;
+};
+
+// Clicks the square and turns the event loop until the table has painted
+// the card there (a paint runs whole within one turn); returns how many turns
+// that took.
 inline int64_t ClickUntilShown(SearchingWindow& game, const NextPlacement& next) {
-    QTest::mouseClick(&game.window->cmdGrid(next.square), Qt::LeftButton);
+    static PaintCount* paints = new PaintCount(game.window->Table());
+    const int64_t before = paints->Paints();
+    QTest::mouseClick(&game.window->Table(), Qt::LeftButton, Qt::NoModifier, next.at);
     int64_t turns = 0;
-    while (gdi::SurfaceImage(game.window->hDC()).copy(next.place) != next.shows) {
+    while (paints->Paints() == before || !game.program.Game.IsSquareFilled(next.square)) {
         QCoreApplication::processEvents();
         ++turns;
     }
