@@ -18,6 +18,7 @@ void frmQuadix::OnComputerStrength(int index) {
     for (int i = 0; i < kStrengthLevels; ++i) {
         mnuComputerStrength[i]->SetChecked(i == index);
     }
+    SavePreferenceChange(PreferenceChange::ComputerStrength);
     // The running search keeps the budget it started with.
     if (program_.State.CardIndex != kSquares) {
         win::MsgBox("This change will take effect next game.", win::MsgBoxButtons::Ok,

@@ -89,7 +89,6 @@ void frmQuadix::OnUnloadWindow() {
     CloseThinkingWindow();
     ReleaseTallyx(program_.Tallyx);
     program_.Deckpix.Release();
-    SavePreferences();
     CloseHelpViewer();
     if (program_.EndProgram) {
         program_.EndProgram();

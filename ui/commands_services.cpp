@@ -10,8 +10,9 @@
 namespace gridwell {
 
 void frmQuadix::OnSounds() {
-    // The check mark is the setting; shutdown saves it.
+    // The check mark is the setting.
     mnuSounds->SetChecked(!mnuSounds->Checked());
+    SavePreferenceChange(PreferenceChange::Sounds);
 }
 
 void frmQuadix::OnCardBack() {
@@ -19,8 +20,8 @@ void frmQuadix::OnCardBack() {
     if (chosen == 0) {
         return;
     }
-    // Shutdown saves it with the other preferences.
     program_.Prefs.CardBack = chosen;
+    SavePreferenceChange(PreferenceChange::CardBack);
     // The whole deck, the starter or next-card corner lying on it included.
     Client().RepaintRect(QRect(kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight));
 }

@@ -133,8 +133,10 @@ class frmQuadix final : public win::Form {
     // computer's search and its window, the High Scores window.
     void SetHelpFile();
     void LoadPreferences();
+    // Writes the history with this game in front, as the file has it now.
     void AddGameToHistory();
-    void SavePreferences();
+    // Writes the setting the player has just changed.
+    void SavePreferenceChange(PreferenceChange change);
     void StartSearch();
     void StopSearch();
     void ShowThinkingWindow();

@@ -33,12 +33,15 @@ void frmQuadix::LoadPreferences() {
 
 void frmQuadix::AddGameToHistory() {
     QuadixPreferenceMenus menus(*this);
-    AddCurrentGameToHistoryArrayAndMenu(program_.State.GameNumber, program_.Prefs, menus);
+    ReportPreferencesProblem(
+        program_, gridwell::AddGameToHistory(program_.State.GameNumber, program_.Prefs, menus),
+        kPreferencesNotSaved);
 }
 
-void frmQuadix::SavePreferences() {
+void frmQuadix::SavePreferenceChange(PreferenceChange change) {
     QuadixPreferenceMenus menus(*this);
-    ReportPreferencesProblem(program_, WritePreferences(program_.Prefs, menus),
+    ReportPreferencesProblem(program_,
+                             gridwell::SavePreferenceChange(change, program_.Prefs, menus),
                              kPreferencesNotSaved);
 }
 

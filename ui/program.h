@@ -44,7 +44,7 @@ struct Program {
     // "Deckpix.dll", loaded for the whole run.
     DeckpixBinding Deckpix;
     // The game history and the computer's strength, read at start-up and
-    // written at shutdown with the sound setting.
+    // written as they change, as the sound setting is.
     Preferences Prefs;
     // Whether the player was told that the preferences file failed: once a
     // run is enough, since a file that cannot be read is not written either.
