@@ -111,6 +111,23 @@ TEST(GameStatisticsText, ReadsBackAsWritten) {
         << "a truncated file is refused";
 }
 
+// "started 1000000000001" was once written, refused by the next start, and
+// the whole file moved aside: the counts stop where the reader stops.
+TEST(GameStatisticsText, CountsAtTheirLimitStillReadBack) {
+    GameStatistics statistics;
+    statistics.Started = kMostGames;
+    statistics.Finished = kMostGames - 1;
+    CountStarted(statistics);
+    CountFinished(statistics, {30, 20, 0, -1});
+    CountFinished(statistics, {40, 20, 0, -1});
+    EXPECT_EQ(statistics.Started, kMostGames);
+    EXPECT_EQ(statistics.Finished, kMostGames);
+    EXPECT_EQ(statistics.TotalSum, 30) << "the game past the limit changes nothing";
+    GameStatistics read;
+    EXPECT_EQ(ParseStatistics(StatisticsText(statistics).substr(22), read), "");
+    EXPECT_EQ(read, statistics);
+}
+
 // What is put where the file belongs, and what reading it must do.
 struct FileCase {
     const char* name;
