@@ -32,7 +32,7 @@
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
 #include "scoring/hand_scorer.h"
-#include "storage/statistics_file.h"
+#include "storage/player_record.h"
 #include "ui/program.h"
 
 namespace gridwell {
@@ -153,13 +153,12 @@ class frmQuadix final : public win::Form {
     // unfinished there is dealt again and its cards placed as clicks place
     // them; without one, the game just dealt counts as started.
     void StartWithPlayerData(const std::string& folder);
-    // Leaving, or the session ending: a game with one placement or more and
-    // not finished is kept for the next start, otherwise whatever was kept
-    // goes; starts not yet counted are written. Safe to call more than once.
+    // Leaving, or the session ending: the record was written as the game
+    // went; this writes the game on the board once more, in case a write
+    // failed before. Safe to call more than once.
     void SavePlayerData();
-    // Forgets the kept game, as the start of another game does.
-    void DiscardKeptGame();
-    StatisticsFile& Statistics() { return statistics_; }
+    PlayerRecord& Record() { return record_; }
+    StatisticsFile& Statistics() { return record_.Statistics(); }
     // The open Statistics window, if any.
     frmStatistics* StatisticsWindow() const { return statisticsWindow_; }
 
@@ -263,26 +262,26 @@ class frmQuadix final : public win::Form {
     void UndoOnRightButton(const win::MouseArgs& args);
     std::string ProgramFile(const char* name) const { return program_.AppFolder + name; }
 
+    // What the game tells the player's record (frm_quadix_record.cpp).
     bool ResumeKeptGame();
+    void NoteGameStarted();
+    // After every placement and take-back.
+    void NoteCardsPlaced();
     // Counts the game just ended once, with the computer's total as it
     // stands at the sixteenth card.
     void CountFinishedGame(int total);
     void NoteBestPossible();
-    // Applies `change` to the statistics, writes them, tells the player once
-    // of a file that could not be read or written (on standard error only
-    // while `quietly`) and refreshes an open Statistics window.
-    void ChangeStatistics(const std::function<void(GameStatistics&)>& change, bool quietly = false);
+    // Shows what the record has to say about the statistics, and refreshes
+    // an open Statistics window.
+    void StatisticsChanged();
+    // Shows what the record has to tell the player now; its notes go to
+    // standard error.
+    void TellRecordNews();
 
     Program& program_;
     bool unreadableHighScoresReported_ = false;
-    std::string playerDataFolder_;  // empty: nothing kept on disk
-    StatisticsFile statistics_{""};
-    // Games started before the statistics were first needed (start-up reads
-    // nothing it need not).
-    int uncountedStarts_ = 0;
-    bool finishedGameCounted_ = false;
-    // The kept game's file belongs to a newer version or is in the way.
-    bool keptGameLocked_ = false;
+    // Nothing on disk until start-up hands over the data folder.
+    PlayerRecord record_;
     // Placing the kept game's cards again: no sounds.
     bool resuming_ = false;
     // Made on first use; a child of this window, which deletes it.

@@ -50,6 +50,7 @@ void frmQuadix::PlaceNextCard(GridPosition position) {
         }
         NameBoard(*this);
         FocusAfterPlacement(position);
+        NoteCardsPlaced();
         return;
     }
     FinishGame();
@@ -72,6 +73,7 @@ void frmQuadix::UndoLastMove() {
         mnuUndo->SetEnabled(false);
     }
     PaintBoard(*this);
+    NoteCardsPlaced();
 }
 
 void frmQuadix::FinishGame() {
@@ -149,9 +151,7 @@ void frmQuadix::StartGame(GameKind kind, int32_t chosenGameNumber) {
     }
     HeelsNoteShown = false;
     state.ResetGame(kind != GameKind::Replay);
-    DiscardKeptGame();
-    ++uncountedStarts_;
-    finishedGameCounted_ = false;
+    NoteGameStarted();
 
     for (int i = 0; i < kHands; ++i) {
         pctRow(i).SetVisible(false);

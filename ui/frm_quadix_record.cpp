@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's own record on the main window: the statistics of finished
-// games, and the unfinished game kept in the data folder across a restart.
-//
-// Reading the statistics waits until they are first needed, so start-up
-// reads only the kept game, and a file in trouble is reported when the
-// player has a game's result or the Statistics window in front of them.
+// The main window's side of the player's record (storage/player_record.h):
+// it tells the record what happens in the game, and shows what the record
+// has to tell the player. Every decision about the files is the record's.
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 #include "platform/window/dialogs.h"
-#include "storage/saved_game.h"
 #include "ui/board/board_names.h"
 #include "ui/frm_quadix.h"
 #include "ui/statistics/frm_statistics.h"
@@ -25,32 +21,34 @@ Q_LOGGING_CATEGORY(lcPlayerData, "gridwell.playerdata")
 
 constexpr const char* kStatisticsProblemTitle = "Gridwell - Statistics";
 
+// The squares of the cards on the board, in the order placed; none once the
+// game is over.
+std::vector<int> PlacedSquares(const GameState& state) {
+    std::vector<int> squares;
+    for (int k = 1; k <= state.MoveCount && state.CardIndex < kSquares; ++k) {
+        squares.push_back(state.MoveLog[k].Position);
+    }
+    return squares;
+}
+
 }  // namespace
 
 void frmQuadix::StartWithPlayerData(const std::string& folder) {
-    playerDataFolder_ = folder;
-    statistics_ = StatisticsFile(folder);
+    record_.Open(folder);
     if (!ResumeKeptGame()) {
-        ++uncountedStarts_;
+        record_.GameStarted();
     }
+    TellRecordNews();
 }
 
 bool frmQuadix::ResumeKeptGame() {
-    if (playerDataFolder_.empty()) {
-        return false;
-    }
-    SavedGame kept;
-    const KeptFileRead read = SavedGameFile(playerDataFolder_).Read(kept);
-    keptGameLocked_ = !MayWriteKeptFile(read.Status);
-    if (!read.Problem.empty()) {
-        qCWarning(lcPlayerData, "%s", read.Problem.c_str());
-    }
-    if (read.Status != KeptFileStatus::Read) {
+    const std::optional<SavedGame> kept = record_.Resume();
+    if (!kept) {
         return false;
     }
     GameState& state = program_.State;
     state.GameNumberChosen = true;
-    state.ChosenGameNumber = kept.GameNumber;
+    state.ChosenGameNumber = kept->GameNumber;
     state.ResetGame(true);
     state.Board[kHandSquare] = state.DeckOrder[state.CardIndex];
     NameBoard(*this);
@@ -58,57 +56,40 @@ bool frmQuadix::ResumeKeptGame() {
     // The same path as the player's clicks, so the undo history, the names
     // and the focus are what they were.
     resuming_ = true;
-    for (const int square : kept.Squares) {
+    for (const int square : kept->Squares) {
         PlaceNextCard(static_cast<GridPosition>(square));
     }
     resuming_ = false;
     return true;
 }
 
-void frmQuadix::SavePlayerData() {
-    if (playerDataFolder_.empty()) {
-        return;
-    }
-    if (uncountedStarts_ > 0) {
-        ChangeStatistics([](GameStatistics&) {}, true);
-    }
-    const GameState& state = program_.State;
-    SavedGame game;
-    game.GameNumber = state.GameNumber;
-    for (int k = 1; k <= state.MoveCount && state.CardIndex < kSquares; ++k) {
-        game.Squares.push_back(state.MoveLog[k].Position);
-    }
-    if (!IsResumable(game)) {
-        DiscardKeptGame();
-        return;
-    }
-    if (keptGameLocked_) {
-        return;
-    }
-    const SavedGameFile file(playerDataFolder_);
-    if (const FileOutcome written = file.Write(game); !written) {
-        qCWarning(lcPlayerData, "%s could not be written: %s", file.Path().c_str(),
-                  written.Reason.c_str());
-    }
+void frmQuadix::NoteGameStarted() {
+    record_.GameStarted();
+    TellRecordNews();
 }
 
-void frmQuadix::DiscardKeptGame() {
-    if (playerDataFolder_.empty() || keptGameLocked_) {
-        return;
+void frmQuadix::NoteCardsPlaced() {
+    if (resuming_) {
+        return;  // the kept file holds these cards already
     }
-    const SavedGameFile file(playerDataFolder_);
-    if (const FileOutcome removed = file.Discard(); !removed) {
-        qCWarning(lcPlayerData, "%s could not be removed: %s", file.Path().c_str(),
-                  removed.Reason.c_str());
+    record_.CardsPlaced(program_.State.GameNumber, PlacedSquares(program_.State));
+    TellRecordNews();
+}
+
+void frmQuadix::SavePlayerData() {
+    // Everything was written as it happened; this only tries again what a
+    // failure may have left unwritten. The program is ending, so what went
+    // wrong goes to standard error rather than into a box.
+    record_.CardsPlaced(program_.State.GameNumber, PlacedSquares(program_.State));
+    for (const std::string& note : record_.TakeNotes()) {
+        qCWarning(lcPlayerData, "%s", note.c_str());
+    }
+    if (const std::string news = record_.TakeGameNews(); !news.empty()) {
+        qCWarning(lcPlayerData, "%s", news.c_str());
     }
 }
 
 void frmQuadix::CountFinishedGame(int total) {
-    if (finishedGameCounted_) {
-        return;
-    }
-    finishedGameCounted_ = true;
-    DiscardKeptGame();
     FinishedGame game;
     game.PlayerTotal = std::clamp(total, 0, kHighestTotal);
     game.ComputerTotal = std::clamp<int>(program_.ComputerBestScore(), 0, kHighestTotal);
@@ -117,45 +98,47 @@ void frmQuadix::CountFinishedGame(int total) {
         best && best->Total >= game.PlayerTotal && best->Total <= kHighestTotal) {
         game.BestPossible = best->Total;
     }
-    ChangeStatistics([&](GameStatistics& statistics) { CountFinished(statistics, game); });
+    record_.GameFinished(game);
+    StatisticsChanged();
 }
 
 void frmQuadix::NoteBestPossible() {
     const GameState& state = program_.State;
-    if (!finishedGameCounted_ || state.CardIndex < kSquares) {
+    if (state.CardIndex < kSquares) {
         return;
     }
-    const auto best = program_.BestPossible.ResultFor(state.GameNumber);
-    if (!best || statistics_.Figures().Recent.empty() ||
-        statistics_.Figures().Recent.back().BestPossible >= 0) {
-        return;
+    if (const auto best = program_.BestPossible.ResultFor(state.GameNumber)) {
+        record_.BestPossibleKnown(best->Total);
+        StatisticsChanged();
     }
-    ChangeStatistics(
-        [&](GameStatistics& statistics) { SetLatestBestPossible(statistics, best->Total); });
 }
 
-void frmQuadix::ChangeStatistics(const std::function<void(GameStatistics&)>& change, bool quietly) {
-    GameStatistics& figures = statistics_.Figures();
-    figures.Started += std::exchange(uncountedStarts_, 0);
-    change(figures);
-    statistics_.Save();
-    if (const std::string problem = statistics_.TakeProblem(); !problem.empty()) {
-        if (quietly) {
-            qCWarning(lcPlayerData, "%s", problem.c_str());
-        } else {
-            win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                        kStatisticsProblemTitle);
-        }
+void frmQuadix::StatisticsChanged() {
+    TellRecordNews();
+    if (const std::string problem = record_.TakeStatisticsNews(); !problem.empty()) {
+        win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
+                    kStatisticsProblemTitle);
     }
     if (statisticsWindow_) {
         statisticsWindow_->Refresh();
     }
 }
 
+void frmQuadix::TellRecordNews() {
+    for (const std::string& note : record_.TakeNotes()) {
+        qCWarning(lcPlayerData, "%s", note.c_str());
+    }
+    if (const std::string news = record_.TakeGameNews(); !news.empty()) {
+        win::MsgBox(news, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation, kProductName);
+    }
+}
+
 void frmQuadix::OnStatistics() {
-    ChangeStatistics([](GameStatistics&) {});
+    // Other copies of the game may have added their games meanwhile.
+    record_.Statistics().Refresh();
+    StatisticsChanged();
     if (!statisticsWindow_) {
-        statisticsWindow_ = new frmStatistics(statistics_, this);
+        statisticsWindow_ = new frmStatistics(record_.Statistics(), this);
     }
     statisticsWindow_->Refresh();
     statisticsWindow_->show();

@@ -157,8 +157,7 @@ TEST_P(KeptFiles, TheGameGoesOnAndNothingReadableIsLost) {
     const bool plain = std::filesystem::is_regular_file(path_);
     const std::string before = plain ? ReadFile(path_) : std::string();
     StatisticsFile file(folder_.Path());
-    CountStarted(file.Figures());
-    file.Save();
+    file.Apply(CountStarted);
     const std::string problem = file.TakeProblem();
     EXPECT_EQ(file.TakeProblem(), "") << "the player hears of it once";
 
