@@ -281,14 +281,6 @@ FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view byte
     return outcome;
 }
 
-FileOutcome CreateFileIfAbsent(const std::string& path) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.Get() < 0 && errno != EEXIST) {
-        return Failed("cannot create", path, errno);
-    }
-    return FileOutcome::Success();
-}
-
 FileOutcome DeleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         return Failed("cannot delete", path, errno);

@@ -64,10 +64,6 @@ inline constexpr std::chrono::hours kStaleTemporaryAge{1};
 // anything that is not a regular file, stay. Returns how many went.
 int RemoveStaleTemporaries(const std::string& target, std::chrono::system_clock::time_point now);
 
-// Creates `path` as an empty file when nothing is there; leaves an existing
-// file alone.
-FileOutcome CreateFileIfAbsent(const std::string& path);
-
 // Deletes the file at `path`. A file that is already absent counts as deleted.
 FileOutcome DeleteFile(const std::string& path);
 
