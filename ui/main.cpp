@@ -15,6 +15,7 @@
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/services/frm_splash.h"
+#include "ui/services/termination_watch.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Closing the last window is not the end: the main window's shutdown is.
     QApplication::setQuitOnLastWindowClosed(false);
+    TerminationWatch termination;
     Program program;
     std::unique_ptr<frmQuadix> window;
     int result = 0;
