@@ -114,7 +114,8 @@ TEST_F(ProfileFileTest, AFileOverTheLimitIsNeitherReadNorTouched) {
     const std::string huge = temp_.Path() + "huge.ini";
     const std::string start = "[S]\nk=1\n;";
     WriteFile(huge, start);
-    std::filesystem::resize_file(huge, size_t{512} << 20);  // sparse: costs the disk nothing
+    const size_t size = 2 * kMaxProfileFileBytes;
+    std::filesystem::resize_file(huge, size);  // sparse: costs the disk nothing
     const auto written = std::filesystem::last_write_time(huge);
 
     const LoadedProfile loaded = LoadProfile(huge);
@@ -123,7 +124,7 @@ TEST_F(ProfileFileTest, AFileOverTheLimitIsNeitherReadNorTouched) {
     EXPECT_EQ(loaded.Document.Text(), "");
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, huge), 7);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", huge));
-    EXPECT_EQ(std::filesystem::file_size(huge), size_t{512} << 20);
+    EXPECT_EQ(std::filesystem::file_size(huge), size);
     EXPECT_EQ(std::filesystem::last_write_time(huge), written);
     std::string kept(start.size(), '\0');
     std::ifstream(huge, std::ios::binary)
