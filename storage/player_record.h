@@ -53,7 +53,7 @@ class PlayerRecord {
 
     // The program's start with the player's data folder (ending in "/"),
     // called at most once. Takes this copy's hold on the kept game when no
-    // other running copy has it (see HoldsKeptGame). An empty folder means
+    // other running copy has it (see KeepsGame). An empty folder means
     // there is no home: nothing is written, and kNoHomeFolder is news.
     void Open(const std::string& folder);
 
