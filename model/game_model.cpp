@@ -348,13 +348,15 @@ void GameModel::StartComputer() {
 }
 
 void GameModel::AddToHistory() {
-    history_ = WithGameInFront(history_, state_.GameNumber);
+    history_ = services_.Record != nullptr
+                   ? services_.Record->AddToHistory(state_.GameNumber, history_)
+                   : WithGameInFront(history_, state_.GameNumber);
+    PassOnNotices();
     for (int i = 0; i < kHistoryLength; ++i) {
         if (history_[i] != 0) {
             historyItems_[i] = history_[i];
         }
     }
-    WriteOptions();
 }
 
 // ---- Results ----
@@ -415,45 +417,43 @@ void GameModel::BestPossibleChanged() {
 
 // ---- Options ----
 
-void GameModel::WriteOptions() {
-    if (services_.Record == nullptr) {
-        return;
+void GameModel::OptionChanged(GameOption which) {
+    if (services_.Record != nullptr) {
+        services_.Record->OptionChanged(which, options_);
+        PassOnNotices();
     }
-    services_.Record->WriteOptions({options_, history_});
-    PassOnNotices();
+    Notify(Change::Options);
 }
 
-void GameModel::SetOption(bool GameOptions::*option, bool on) {
+void GameModel::SetOption(GameOption which, bool GameOptions::*option, bool on) {
     if (options_.*option == on) {
         return;
     }
     options_.*option = on;
-    WriteOptions();
-    Notify(Change::Options);
+    OptionChanged(which);
 }
 
 void GameModel::SetSounds(bool on) {
-    SetOption(&GameOptions::Sounds, on);
+    SetOption(GameOption::Sounds, &GameOptions::Sounds, on);
 }
 
 void GameModel::SetShowComputerThinking(bool on) {
-    SetOption(&GameOptions::ShowComputerThinking, on);
+    SetOption(GameOption::ShowComputerThinking, &GameOptions::ShowComputerThinking, on);
 }
 
 void GameModel::SetShowStarterCard(bool on) {
-    SetOption(&GameOptions::ShowStarterCard, on);
+    SetOption(GameOption::ShowStarterCard, &GameOptions::ShowStarterCard, on);
 }
 
 void GameModel::SetPreviewNextCard(bool on) {
-    SetOption(&GameOptions::PreviewNextCard, on);
+    SetOption(GameOption::PreviewNextCard, &GameOptions::PreviewNextCard, on);
 }
 
 void GameModel::SetComputerStrength(int16_t strength) {
     assert(strength >= 0 && strength < kStrengthLevels);
     options_.ComputerStrength = strength;
     options_.CheckedStrength = strength;
-    WriteOptions();
-    Notify(Change::Options);
+    OptionChanged(GameOption::ComputerStrength);
 }
 
 bool GameModel::SetCardBack(int16_t back) {
@@ -461,8 +461,7 @@ bool GameModel::SetCardBack(int16_t back) {
         return false;
     }
     options_.CardBack = back;
-    WriteOptions();
-    Notify(Change::Options);
+    OptionChanged(GameOption::CardBack);
     return true;
 }
 

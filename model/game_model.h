@@ -176,8 +176,8 @@ class GameModel {
     void FinishGame();
     void ScoreLaidOut();
     void KeepMoves();
-    void WriteOptions();
-    void SetOption(bool GameOptions::*option, bool on);
+    void OptionChanged(GameOption which);
+    void SetOption(GameOption which, bool GameOptions::*option, bool on);
     void AddToHistory();
     // A fresh deal or the same one again: nothing placed, nothing scored, no
     // result, no pending high-score entry.

@@ -15,6 +15,15 @@ namespace gridwell {
 // does not have (the computer then keeps the strength it had).
 inline constexpr int16_t kNoStrengthChecked = -1;
 
+enum class GameOption {
+    Sounds,
+    ComputerStrength,
+    ShowComputerThinking,
+    ShowStarterCard,
+    PreviewNextCard,
+    CardBack,
+};
+
 struct GameOptions {
     bool Sounds = true;
     // What the next search plays at, 0..3.

@@ -71,8 +71,12 @@ class GameRecord {
     // Start-up: the options and history kept from earlier runs (the
     // defaults when nothing was kept).
     virtual KeptOptions ReadOptions() = 0;
-    // After every change of an option or of the history.
-    virtual void WriteOptions(const KeptOptions& kept) = 0;
+    // Right after the player changed `which` (now as in `options`).
+    virtual void OptionChanged(GameOption which, const GameOptions& options) = 0;
+    // After every fresh deal: the history with `gameNumber` in front. The
+    // record may know of games another copy added meanwhile; `history` is
+    // what this copy holds.
+    virtual GameHistoryList AddToHistory(int32_t gameNumber, const GameHistoryList& history) = 0;
 
     // The game left unfinished by an earlier run, taken over by this one; none
     // when nothing was kept or it belongs to another copy running now.

@@ -10,15 +10,30 @@ namespace gridwell {
 namespace {
 
 constexpr const char* kStatisticsProblemTitle = "Gridwell - Statistics";
+constexpr const char* kRecordProblemTitle = "Gridwell";
+
+// The preferences as the files' functions take them.
+struct FileForm {
+    Preferences preferences;
+    PreferenceMenuState menus;
+};
+
+FileForm ToFileForm(const GameOptions& options, const GameHistoryList& history) {
+    FileForm form;
+    form.preferences.GameHistory = history;
+    form.preferences.ComputerStrength = options.ComputerStrength;
+    form.preferences.CardBack = options.CardBack;
+    form.menus.Sounds = options.Sounds;
+    return form;
+}
 
 }  // namespace
 
-StoredGameRecord::StoredGameRecord(RecordPlaces places)
-    : places_(std::move(places)), statistics_(places_.DataFolder) {}
+StoredGameRecord::StoredGameRecord(RecordPlaces places) : places_(std::move(places)) {}
 
-void StoredGameRecord::UseDataFolder(const std::string& folder) {
-    places_.DataFolder = folder;
-    statistics_ = StatisticsFile(folder);
+void StoredGameRecord::OpenDataFolder(const std::string& folder) {
+    player_.Open(folder);
+    TakeGameNews();
 }
 
 void StoredGameRecord::Tell(std::string title, std::string text) {
@@ -29,126 +44,105 @@ std::vector<PlayerNotice> StoredGameRecord::TakeNotices() {
     return std::exchange(notices_, {});
 }
 
-KeptOptions StoredGameRecord::ReadOptions() {
-    Preferences preferences;
-    PreferenceMenuState menus;
-    const FileOutcome read = ReadPreferences(preferences, menus, places_.PreferencesFile);
-    if (!read && !preferencesProblemTold_) {
-        preferencesProblemTold_ = true;
-        Tell(kPreferencesProblemTitle, std::string(kPreferencesNotRead) + "\n\n" + read.Reason);
+void StoredGameRecord::TellPreferencesProblem(const FileOutcome& outcome, const char* what) {
+    if (outcome || preferencesProblemTold_) {
+        return;
     }
+    preferencesProblemTold_ = true;
+    Tell(kPreferencesProblemTitle, std::string(what) + "\n\n" + outcome.Reason);
+}
+
+void StoredGameRecord::TakeGameNews() {
+    for (const std::string& note : player_.TakeNotes()) {
+        std::cerr << note << '\n';
+    }
+    if (std::string news = player_.TakeGameNews(); !news.empty()) {
+        Tell(kRecordProblemTitle, std::move(news));
+    }
+}
+
+void StoredGameRecord::TakeStatisticsNews() {
+    TakeGameNews();
+    if (std::string news = player_.TakeStatisticsNews(); !news.empty()) {
+        Tell(kStatisticsProblemTitle, std::move(news));
+    }
+}
+
+KeptOptions StoredGameRecord::ReadOptions() {
+    FileForm form;
+    TellPreferencesProblem(
+        ReadPreferences(form.preferences, form.menus, places_.PreferencesFile),
+        kPreferencesNotRead);
     KeptOptions kept;
-    kept.Options.Sounds = menus.Sounds;
-    kept.Options.ComputerStrength = preferences.ComputerStrength;
+    kept.Options.Sounds = form.menus.Sounds;
+    kept.Options.ComputerStrength = form.preferences.ComputerStrength;
     kept.Options.CheckedStrength = kNoStrengthChecked;
     for (int i = 0; i < kStrengthLevels; ++i) {
-        if (menus.StrengthChecked[i]) {
+        if (form.menus.StrengthChecked[i]) {
             kept.Options.CheckedStrength = static_cast<int16_t>(i);
         }
     }
-    kept.Options.CardBack = preferences.CardBack;
-    kept.History = preferences.GameHistory;
+    kept.Options.CardBack = form.preferences.CardBack;
+    kept.History = form.preferences.GameHistory;
     return kept;
 }
 
-void StoredGameRecord::WriteOptions(const KeptOptions& kept) {
-    Preferences preferences;
-    preferences.GameHistory = kept.History;
-    preferences.ComputerStrength = kept.Options.ComputerStrength;
-    preferences.CardBack = kept.Options.CardBack;
-    PreferenceMenuState menus;
-    menus.Sounds = kept.Options.Sounds;
-    const FileOutcome written = WritePreferences(preferences, menus, places_.PreferencesFile);
-    if (!written && !preferencesProblemTold_) {
-        preferencesProblemTold_ = true;
-        Tell(kPreferencesProblemTitle, std::string(kPreferencesNotSaved) + "\n\n" + written.Reason);
+void StoredGameRecord::OptionChanged(GameOption which, const GameOptions& options) {
+    PreferenceChange change{};
+    switch (which) {
+        case GameOption::Sounds:
+            change = PreferenceChange::Sounds;
+            break;
+        case GameOption::ComputerStrength:
+            change = PreferenceChange::ComputerStrength;
+            break;
+        case GameOption::CardBack:
+            change = PreferenceChange::CardBack;
+            break;
+        case GameOption::ShowComputerThinking:
+        case GameOption::ShowStarterCard:
+        case GameOption::PreviewNextCard:
+            return;  // check marks of this run only
     }
+    const FileForm form = ToFileForm(options, {});
+    TellPreferencesProblem(
+        SavePreferenceChange(change, form.preferences, form.menus, places_.PreferencesFile),
+        kPreferencesNotSaved);
+}
+
+GameHistoryList StoredGameRecord::AddToHistory(int32_t gameNumber,
+                                               const GameHistoryList& history) {
+    FileForm form = ToFileForm({}, history);
+    TellPreferencesProblem(gridwell::AddGameToHistory(gameNumber, form.preferences, form.menus,
+                                                      places_.PreferencesFile),
+                           kPreferencesNotSaved);
+    return form.preferences.GameHistory;
 }
 
 std::optional<SavedGame> StoredGameRecord::TakeKeptGame() {
-    if (places_.DataFolder.empty()) {
-        return std::nullopt;
-    }
-    SavedGame kept;
-    const KeptFileRead read = SavedGameFile(places_.DataFolder).Read(kept);
-    keptGameLocked_ = !MayWriteKeptFile(read.Status);
-    if (!read.Problem.empty()) {
-        std::cerr << read.Problem << '\n';
-    }
-    if (read.Status != KeptFileStatus::Read) {
-        return std::nullopt;
-    }
+    std::optional<SavedGame> kept = player_.Resume();
+    TakeGameNews();
     return kept;
 }
 
-void StoredGameRecord::DiscardKeptGame() {
-    if (places_.DataFolder.empty() || keptGameLocked_) {
-        return;
-    }
-    const SavedGameFile file(places_.DataFolder);
-    if (const FileOutcome removed = file.Discard(); !removed) {
-        std::cerr << file.Path() << " could not be removed: " << removed.Reason << '\n';
-    }
-}
-
 void StoredGameRecord::GameStarted(int32_t) {
-    DiscardKeptGame();
-    ++uncountedStarts_;
+    player_.GameStarted();
+    TakeGameNews();
 }
 
 void StoredGameRecord::MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) {
-    if (places_.DataFolder.empty()) {
-        return;
-    }
-    SavedGame game;
-    game.GameNumber = gameNumber;
-    game.Squares.assign(squares.begin(), squares.end());
-    if (!IsResumable(game)) {
-        DiscardKeptGame();
-        return;
-    }
-    if (keptGameLocked_) {
-        return;
-    }
-    const SavedGameFile file(places_.DataFolder);
-    if (const FileOutcome written = file.Write(game); !written) {
-        std::cerr << file.Path() << " could not be written: " << written.Reason << '\n';
-    }
+    player_.CardsPlaced(gameNumber, std::vector<int>(squares.begin(), squares.end()));
+    TakeGameNews();
 }
 
 void StoredGameRecord::GameFinished(const FinishedGame& game) {
-    DiscardKeptGame();
-    ChangeStatistics([&](GameStatistics& statistics) { CountFinished(statistics, game); });
+    player_.GameFinished(game);
+    TakeStatisticsNews();
 }
 
 void StoredGameRecord::BestPossibleFound(int total) {
-    if (places_.DataFolder.empty() || statistics_.Figures().Recent.empty() ||
-        statistics_.Figures().Recent.back().BestPossible >= 0) {
-        return;
-    }
-    ChangeStatistics(
-        [&](GameStatistics& statistics) { SetLatestBestPossible(statistics, total); });
-}
-
-void StoredGameRecord::ChangeStatistics(const std::function<void(GameStatistics&)>& change,
-                                        bool quietly) {
-    GameStatistics& figures = statistics_.Figures();
-    figures.Started += std::exchange(uncountedStarts_, 0);
-    change(figures);
-    statistics_.Save();
-    if (const std::string problem = statistics_.TakeProblem(); !problem.empty()) {
-        if (quietly) {
-            std::cerr << problem << '\n';
-        } else {
-            Tell(kStatisticsProblemTitle, problem);
-        }
-    }
-}
-
-void StoredGameRecord::Flush() {
-    if (!places_.DataFolder.empty() && uncountedStarts_ > 0) {
-        ChangeStatistics([](GameStatistics&) {}, true);
-    }
+    player_.BestPossibleKnown(total);
+    TakeStatisticsNews();
 }
 
 HighScoreCheck StoredGameRecord::CheckHighScore(HighScoreState& state, int16_t total) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files behind the game model: the preferences file with the
-// history, and in the player's data folder the statistics and the game left
-// unfinished; the high-score table where the program keeps it.
+// history, the player's record in the data folder (the statistics and the
+// game left unfinished, storage/player_record.h) and the high-score table
+// where the program keeps it. Everything is written as it changes, under
+// each file's lock, so another copy of the game and a crash lose nothing.
 #pragma once
 
 #include <functional>
@@ -9,7 +11,7 @@
 #include <vector>
 
 #include "model/game_services.h"
-#include "storage/statistics_file.h"
+#include "storage/player_record.h"
 
 namespace gridwell {
 
@@ -17,11 +19,8 @@ struct RecordPlaces {
     // The preferences file: a bare name lives in the player's configuration
     // folder.
     std::string PreferencesFile = kPreferencesFileName;
-    // The player's data folder, ending in "/"; empty keeps neither the
-    // statistics nor an unfinished game.
-    std::string DataFolder;
     // The folder of the high-score table, asked afresh for every game (it
-    // follows the program folder's permissions); empty: no table.
+    // follows the program folder's permissions); empty function: no table.
     std::function<std::string()> HighScoreFolder;
 };
 
@@ -29,12 +28,14 @@ class StoredGameRecord final : public GameRecord {
   public:
     explicit StoredGameRecord(RecordPlaces places);
 
-    // Keeps the statistics and the unfinished game in `folder` (ending in
-    // "/"), from now on.
-    void UseDataFolder(const std::string& folder);
+    // The program's own start (not a chosen test game): keeps the statistics
+    // and the unfinished game in the player's data folder `folder` (ending in
+    // "/"; empty when there is no home) from now on.
+    void OpenDataFolder(const std::string& folder);
 
     KeptOptions ReadOptions() override;
-    void WriteOptions(const KeptOptions& kept) override;
+    void OptionChanged(GameOption which, const GameOptions& options) override;
+    GameHistoryList AddToHistory(int32_t gameNumber, const GameHistoryList& history) override;
     std::optional<SavedGame> TakeKeptGame() override;
     void GameStarted(int32_t gameNumber) override;
     void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) override;
@@ -43,28 +44,22 @@ class StoredGameRecord final : public GameRecord {
     HighScoreCheck CheckHighScore(HighScoreState& state, int16_t total) override;
     std::vector<PlayerNotice> TakeNotices() override;
 
-    // The statistics as kept, for the Statistics window (read on first use).
-    StatisticsFile& Statistics() { return statistics_; }
-    // Applies `change` to the statistics and writes them; a problem becomes
-    // a notice (on standard error only while `quietly`).
-    void ChangeStatistics(const std::function<void(GameStatistics&)>& change,
-                          bool quietly = false);
-    // Writes what is not yet on disk (starts not counted yet); safe to call
-    // more than once.
-    void Flush();
+    // The statistics as kept, for the Statistics window.
+    PlayerRecord& Player() { return player_; }
+    // What the statistics file had to say, for the window that shows them.
+    void TakeStatisticsNews();
 
   private:
     void Tell(std::string title, std::string text);
-    void DiscardKeptGame();
+    void TellPreferencesProblem(const FileOutcome& outcome, const char* what);
+    void TakeGameNews();
 
     RecordPlaces places_;
-    StatisticsFile statistics_;
+    PlayerRecord player_;
     std::vector<PlayerNotice> notices_;
+    // Whether the player was told that the preferences file failed: once a
+    // run is enough, since a file that cannot be read is not written either.
     bool preferencesProblemTold_ = false;
-    // Games started before the statistics were first needed.
-    int uncountedStarts_ = 0;
-    // The kept game's file belongs to a newer version or is in the way.
-    bool keptGameLocked_ = false;
 };
 
 }  // namespace gridwell

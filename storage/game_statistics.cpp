@@ -8,9 +8,6 @@
 namespace gridwell {
 namespace {
 
-// Counts stay far below what a sum of them could overflow.
-constexpr long long kMostGames = 1'000'000'000'000LL;
-
 std::string CountLine(const char* key, int64_t value) {
     return std::string(key) + " " + std::to_string(value) + "\n";
 }
@@ -56,7 +53,9 @@ bool ReadGameLine(std::string_view line, FinishedGame& game) {
 }  // namespace
 
 void CountStarted(GameStatistics& statistics) {
-    ++statistics.Started;
+    if (statistics.Started < kMostGames) {
+        ++statistics.Started;
+    }
 }
 
 void CountFinished(GameStatistics& statistics, const FinishedGame& game) {
@@ -65,6 +64,9 @@ void CountFinished(GameStatistics& statistics, const FinishedGame& game) {
     assert(game.Strength >= 0 && game.Strength < kStrengthLevels);
     assert(game.BestPossible == -1 ||
            (game.BestPossible >= game.PlayerTotal && game.BestPossible <= kHighestTotal));
+    if (statistics.Finished >= kMostGames) {
+        return;  // a count the reader would refuse; the figures stay as they are
+    }
     ++statistics.Finished;
     statistics.TotalSum += game.PlayerTotal;
     statistics.Best = std::max(statistics.Best, game.PlayerTotal);

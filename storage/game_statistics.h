@@ -32,6 +32,9 @@ inline constexpr int kStatisticsVersion = 1;
 inline constexpr size_t kChartedGames = 50;
 // Far above any total a board can reach; a larger one marks a broken file.
 inline constexpr int kHighestTotal = 1000;
+// The most games the counts hold, far below what a sum of totals could
+// overflow; the reader refuses more.
+inline constexpr long long kMostGames = 1'000'000'000'000LL;
 
 struct FinishedGame {
     int PlayerTotal = 0;
@@ -63,7 +66,9 @@ struct GameStatistics {
 };
 
 // Precondition for CountFinished: the totals in 0..kHighestTotal, the
-// strength in range, BestPossible -1 or at least the player's total.
+// strength in range, BestPossible -1 or at least the player's total. Counts
+// stop at kMostGames (a finished game past it changes nothing), so that
+// every figure written reads back.
 void CountStarted(GameStatistics& statistics);
 void CountFinished(GameStatistics& statistics, const FinishedGame& game);
 // The best possible of the latest game, once known after it ended; nothing

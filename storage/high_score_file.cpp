@@ -8,16 +8,13 @@ HighScoreFileContents HighScoreFile::OpenHighScoreFile() {
     HighScoreFileContents result;
     result.Complete = static_cast<bool>(contents.Outcome);
     result.Problem = contents.Outcome.Reason;
-    if (!contents.Exists) {
-        // Only a convenience for the next open: a folder that cannot take the
-        // file still lets the game read an empty table.
-        if (FileOutcome created = CreateFileIfAbsent(path_); !created) {
-            result.Problem = created.Reason;
-        }
-    } else {
-        result.Bytes = std::move(contents.Bytes);
-    }
+    result.Bytes = std::move(contents.Bytes);
     return result;
+}
+
+FileOutcome HighScoreFile::LockHighScoreFile() {
+    lock_ = FileLock::Take(path_, kSharedFilePatience);
+    return lock_.Held() ? FileOutcome::Success() : FileOutcome::Failure(lock_.Problem());
 }
 
 FileOutcome HighScoreFile::ReplaceHighScoreFile(std::string_view bytes) {

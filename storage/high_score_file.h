@@ -3,8 +3,8 @@
 //
 // The table is always read whole and written whole, so that extra bytes
 // after the five records survive and a crash never leaves a half-written
-// table. HighScoreFile is the real file "quadix.dat" in the program folder;
-// HighScoreBytes keeps the bytes in memory, for tests and fuzzing.
+// table; it is changed only under its lock. HighScoreFile is the real file "quadix.dat" in the
+// program folder; HighScoreBytes keeps the bytes in memory, for tests and fuzzing.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/profile/file_io.h"
+#include "platform/profile/file_lock.h"
 
 namespace gridwell {
 
@@ -24,20 +25,26 @@ struct HighScoreFileContents {
     // False when the file exists but could not be read whole: it must then
     // not be rewritten, or what could not be read would be lost.
     bool Complete = true;
-    // What went wrong, if anything (also set when an absent file could not be
-    // created); empty otherwise.
+    // What went wrong, if anything; empty otherwise.
     std::string Problem;
 };
 
 class HighScoreStore {
   public:
     virtual ~HighScoreStore() = default;
-    // Reads the table's bytes, creating an empty file when there is none.
+    // Reads the table's bytes. An absent table reads as no bytes and stays
+    // absent: nothing here ever leaves an empty file.
     virtual HighScoreFileContents OpenHighScoreFile() = 0;
     // Replaces the bytes whole.
     virtual FileOutcome ReplaceHighScoreFile(std::string_view bytes) = 0;
     // Removes the file; an absent file counts as removed.
     virtual FileOutcome DeleteHighScoreFile() = 0;
+    // Every read-modify-write and every delete of the table happens between
+    // a successful LockHighScoreFile and UnlockHighScoreFile, so that copies
+    // of the game sharing the table never write over each other's entries.
+    // Locking waits a while for another copy, then fails with the reason.
+    virtual FileOutcome LockHighScoreFile() = 0;
+    virtual void UnlockHighScoreFile() = 0;
 };
 
 class HighScoreFile final : public HighScoreStore {
@@ -50,9 +57,13 @@ class HighScoreFile final : public HighScoreStore {
     HighScoreFileContents OpenHighScoreFile() override;
     FileOutcome ReplaceHighScoreFile(std::string_view bytes) override;
     FileOutcome DeleteHighScoreFile() override;
+    // The lock "quadix.dat.lock" beside the table (file_lock.h).
+    FileOutcome LockHighScoreFile() override;
+    void UnlockHighScoreFile() override { lock_.Release(); }
 
   private:
     std::string path_;
+    FileLock lock_;
 };
 
 class HighScoreBytes final : public HighScoreStore {
@@ -71,6 +82,8 @@ class HighScoreBytes final : public HighScoreStore {
         bytes_.clear();
         return FileOutcome::Success();
     }
+    FileOutcome LockHighScoreFile() override { return FileOutcome::Success(); }
+    void UnlockHighScoreFile() override {}
 
   private:
     std::string bytes_;

@@ -7,6 +7,25 @@ namespace gridwell {
 
 namespace {
 
+// The store's lock for as long as it is in scope.
+class TableLock {
+  public:
+    explicit TableLock(HighScoreStore& store)
+        : store_(store), outcome_(store.LockHighScoreFile()) {}
+    ~TableLock() {
+        if (outcome_) {
+            store_.UnlockHighScoreFile();
+        }
+    }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+    const FileOutcome& Outcome() const { return outcome_; }
+
+  private:
+    HighScoreStore& store_;
+    FileOutcome outcome_;
+};
+
 HighScoreTable TableOf(std::string_view file) {
     HighScoreTable table;
     for (int n = 1; n <= kHighScoreRows; ++n) {
@@ -133,6 +152,10 @@ HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
         return {};
     }
     const PlayerNameBytes name = StoredPlayerName(enteredName);
+    const TableLock lock(store);
+    if (!lock.Outcome()) {
+        return {HighScoreSaveResult::NotSaved, lock.Outcome().Reason};
+    }
     HighScoreFileContents file = store.OpenHighScoreFile();
     if (!file.Complete) {
         return {HighScoreSaveResult::NotSaved, file.Problem};
@@ -165,6 +188,10 @@ HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
 }
 
 FileOutcome HighScoresClear(HighScoreStore& store) {
+    const TableLock lock(store);
+    if (!lock.Outcome()) {
+        return lock.Outcome();
+    }
     return store.DeleteHighScoreFile();
 }
 

@@ -80,7 +80,7 @@ struct HighScoreView {
     int EntrySelectionLength = 0;
     bool ClearEnabled = false;
     // Display mode only: what went wrong with the file, if anything (it could
-    // not be read, or an absent one could not be created). The rows show what
+    // not be read). The rows show what
     // could be read; the window need not mention it.
     std::string Problem;
 };
@@ -111,6 +111,8 @@ struct HighScoreSave {
 // player_name.h). Then it writes the table. The table is read again first and
 // the entry placed where that table puts it, not where it stood at the end of
 // the game: another copy of the game sharing the file may have saved since.
+// The read and the write happen under the table's lock, so two copies saving
+// at the same moment both keep their entries.
 // A free place writes only its record, a pushing insertion all five records,
 // renumbered; bytes past the five records are kept.
 // - Saved: the entry is no longer pending.
@@ -125,8 +127,8 @@ HighScoreSave HighScoresOk(HighScoreState& state, HighScoreStore& store,
                            std::string_view enteredName);
 
 // Clear, after the player has answered Yes to kClearHighScoresQuestion:
-// deletes the file. On failure the window shows kHighScoresNotCleared with the
-// reason.
+// deletes the file, under the table's lock. On failure the window shows kHighScoresNotCleared with
+// the reason.
 FileOutcome HighScoresClear(HighScoreStore& store);
 
 }  // namespace gridwell

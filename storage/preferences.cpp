@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "platform/profile/config_folder.h"
 #include "platform/profile/profile_file.h"
 
 namespace gridwell {
@@ -23,6 +24,15 @@ int16_t As16Bits(int32_t value) {
         return 0;
     }
     return static_cast<int16_t>(value);
+}
+
+void ShowGameHistory(const Preferences& preferences, PreferenceMenus& menus) {
+    for (int index = 0; index < kHistoryLength; ++index) {
+        const int32_t entry = preferences.GameHistory[index];
+        if (entry != 0) {
+            menus.ShowGameHistoryItem(index, GameHistoryCaption(index + 1, entry));
+        }
+    }
 }
 
 }  // namespace
@@ -75,23 +85,64 @@ FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
 
 FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,
                              std::string_view fileName) {
-    LoadedProfile loaded = LoadProfile(fileName);
-    if (!loaded.Outcome) {
-        return loaded.Outcome;  // rewriting would lose the lines that could not be read
+    if (ProfileFilePath(fileName).empty()) {
+        return FileOutcome::Success();  // no home: the player's record says so
     }
-    WritePreferencesTo(loaded.Document, preferences, menus);
-    return SaveProfile(loaded.Document, fileName);
+    return UpdateProfile(fileName, [&](ProfileDocument& document) {
+        WritePreferencesTo(document, preferences, menus);
+        return true;
+    });
+}
+
+FileOutcome SavePreferenceChange(PreferenceChange change, const Preferences& preferences,
+                                 const PreferenceMenus& menus, std::string_view fileName) {
+    if (ProfileFilePath(fileName).empty()) {
+        return FileOutcome::Success();
+    }
+    return UpdateProfile(fileName, [&](ProfileDocument& document) {
+        switch (change) {
+            case PreferenceChange::Sounds:
+                document.Set(kPreferencesSection, kSoundsKey, menus.SoundsChecked() ? "-1" : "0");
+                break;
+            case PreferenceChange::ComputerStrength:
+                document.Set(kPreferencesSection, kStrengthKey,
+                             std::to_string(preferences.ComputerStrength));
+                break;
+            case PreferenceChange::CardBack:
+                document.Set(kPreferencesSection, kCardBackKey,
+                             std::to_string(preferences.CardBack));
+                break;
+        }
+        return true;
+    });
+}
+
+FileOutcome AddGameToHistory(int32_t gameNumber, Preferences& preferences, PreferenceMenus& menus,
+                             std::string_view fileName) {
+    FileOutcome written = FileOutcome::Success();
+    if (!ProfileFilePath(fileName).empty()) {
+        written = UpdateProfile(fileName, [&](ProfileDocument& document) {
+            // The history as the file has it now: another copy of the game
+            // may have added its own games since this one read it.
+            preferences.GameHistory = GameHistoryFromText(GetProfileString(
+                document, kPreferencesSection, kHistoryKey, "0,0,0,0,0", kHistoryMaxLength));
+            preferences.GameHistory = WithGameInFront(preferences.GameHistory, gameNumber);
+            document.Set(kPreferencesSection, kHistoryKey,
+                         GameHistoryText(preferences.GameHistory));
+            return true;
+        });
+    }
+    if (!written) {
+        preferences.GameHistory = WithGameInFront(preferences.GameHistory, gameNumber);
+    }
+    ShowGameHistory(preferences, menus);
+    return written;
 }
 
 void AddCurrentGameToHistoryArrayAndMenu(int32_t gameNumber, Preferences& preferences,
                                          PreferenceMenus& menus) {
     preferences.GameHistory = WithGameInFront(preferences.GameHistory, gameNumber);
-    for (int index = 0; index < kHistoryLength; ++index) {
-        const int32_t entry = preferences.GameHistory[index];
-        if (entry != 0) {
-            menus.ShowGameHistoryItem(index, GameHistoryCaption(index + 1, entry));
-        }
-    }
+    ShowGameHistory(preferences, menus);
 }
 
 }  // namespace gridwell

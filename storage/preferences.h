@@ -3,10 +3,13 @@
 // computer's strength, the five most recent games and the back of the deck.
 //
 // They live in the profile file "quadix.ini", section "Preferences", keys
-// "Sounds", "History", "Computer Strength" and "Card Back". The file is read once at
-// start-up and written once at shutdown; in between the sound setting is the
-// check mark of the Sounds menu item, and the other two are held by
-// Preferences, of which the program keeps one instance.
+// "Sounds", "History", "Computer Strength" and "Card Back". The file is read
+// once at start-up and written as each setting changes and each game is
+// dealt, so that a crash or a kill loses nothing. Each write changes only its
+// own key of the file as it is at that moment, under the file's lock, so two
+// copies of the game running at once keep each other's changes. In between
+// the sound setting is the check mark of the Sounds menu item, and the others
+// are held by Preferences, of which the program keeps one instance.
 #pragma once
 
 #include <array>
@@ -86,7 +89,8 @@ struct PreferenceMenuState final : PreferenceMenus {
 
 // Start-up: reads the file (never creates it) and sets the Sounds check mark,
 // GameHistory, ComputerStrength, the strength check marks and CardBack. A
-// missing file, a missing key or an unreadable file gives the defaults:
+// missing file, a missing key or an unreadable file (one over
+// kMaxProfileFileBytes too, which is then never written) gives the defaults:
 // sounds on, an empty history, Expert, back 64. A strength outside 0..3
 // leaves ComputerStrength as it is and no strength item checked; a card back
 // the library does not hold reads as back 64. The history items are not touched:
@@ -96,13 +100,38 @@ struct PreferenceMenuState final : PreferenceMenus {
 FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
                             std::string_view fileName = kPreferencesFileName);
 
-// Shutdown: writes "Sounds", "History" and "Computer Strength" in that order,
+// Writes "Sounds", "History" and "Computer Strength" in that order,
 // then "Card Back" when the file holds it already or the back is not the
 // default (a player who never picked one finds the file as before); each in
 // place when its key exists, creating the file and the section when missing,
 // every other line kept. The result says whether the file could be
 // written, and if not why: the window tells the player (kPreferencesNotSaved).
+// The program itself writes one setting at a time (SavePreferenceChange):
+// writing all of them would put back what another copy has changed since.
+// With no home folder nothing is written, and the result is a success: the
+// player's record (player_record.h) tells the player once.
 FileOutcome WritePreferences(const Preferences& preferences, const PreferenceMenus& menus,
+                             std::string_view fileName = kPreferencesFileName);
+
+// The setting the player has just changed.
+enum class PreferenceChange { Sounds, ComputerStrength, CardBack };
+
+// Right after the player changes `change` (the Sounds check mark, or
+// ComputerStrength or CardBack of `preferences`): writes that one key into
+// the file as it is now, under its lock (UpdateProfile), every other line as
+// the file has it. The result as WritePreferences'.
+FileOutcome SavePreferenceChange(PreferenceChange change, const Preferences& preferences,
+                                 const PreferenceMenus& menus,
+                                 std::string_view fileName = kPreferencesFileName);
+
+// After every fresh deal (not after a replay): puts `gameNumber` at the front
+// of the history the file holds now (another copy may have added its games
+// since this one read it), writes it, and takes it as GameHistory, showing a
+// history item for every entry that is not 0 as
+// AddCurrentGameToHistoryArrayAndMenu does. When the file cannot be read or
+// written, the game goes in front of GameHistory as it was, and the result
+// says why.
+FileOutcome AddGameToHistory(int32_t gameNumber, Preferences& preferences, PreferenceMenus& menus,
                              std::string_view fileName = kPreferencesFileName);
 
 // The same two steps on a file's text already in memory.
@@ -111,8 +140,8 @@ void ReadPreferencesFrom(const ProfileDocument& document, Preferences& preferenc
 void WritePreferencesTo(ProfileDocument& document, const Preferences& preferences,
                         const PreferenceMenus& menus);
 
-// After every fresh deal (not after a replay): puts `gameNumber` at the front
-// of GameHistory and shows a history item, captioned with its position and
+// The same in memory only: puts `gameNumber` at the front of GameHistory and
+// shows a history item, captioned with its position and
 // number, for every entry that is not 0. Items of empty entries are left as
 // they are: once shown, an item never hides again.
 void AddCurrentGameToHistoryArrayAndMenu(int32_t gameNumber, Preferences& preferences,

@@ -78,7 +78,7 @@ FileOutcome SavedGameFile::Write(const SavedGame& game) const {
 }
 
 FileOutcome SavedGameFile::Discard() const {
-    return DeleteFile(path_);
+    return DeleteLinkedFile(path_);
 }
 
 }  // namespace gridwell

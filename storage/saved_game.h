@@ -55,8 +55,9 @@ class SavedGameFile {
     KeptFileRead Read(SavedGame& game) const;
     // Precondition: IsResumable(game).
     FileOutcome Write(const SavedGame& game) const;
-    // Nothing kept any more; an absent file counts as removed. The caller
-    // leaves a file Read found Newer alone.
+    // Nothing kept any more; an absent file counts as removed. A symbolic
+    // link there stays, and the next Write puts the game where it points.
+    // The caller leaves a file Read found Newer alone.
     FileOutcome Discard() const;
 
   private:

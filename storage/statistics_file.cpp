@@ -3,26 +3,71 @@
 
 #include <utility>
 
+#include "platform/profile/file_lock.h"
+
 namespace gridwell {
 
 void StatisticsFile::Load() {
-    if (loaded_) {
-        return;
+    if (!loaded_) {
+        loaded_ = true;
+        Sync();
     }
-    loaded_ = true;
-    if (path_.empty()) {
-        return;
-    }
-    const KeptFileRead read =
-        ReadKeptFile(path_, kStatisticsKind, kStatisticsVersion,
-                     [&](std::string_view body) { return ParseStatistics(body, figures_); });
-    status_ = read.Status;
-    problem_ = read.Problem;
 }
 
-GameStatistics& StatisticsFile::Figures() {
+bool StatisticsFile::Sync() {
+    if (path_.empty()) {
+        for (const Change& change : pending_) {
+            change(figures_);
+        }
+        pending_.clear();
+        return true;
+    }
+    if (FileOutcome made = CreateFolders(path_.substr(0, path_.rfind('/') + 1)); !made) {
+        Note(path_ + " could not be written: " + made.Reason);
+        return false;
+    }
+    const FileLock lock = FileLock::Take(path_, kSharedFilePatience);
+    if (!lock.Held()) {
+        Note(path_ + " could not be read or written: " + lock.Problem());
+        return false;
+    }
+    GameStatistics read;
+    const KeptFileRead result =
+        ReadKeptFile(path_, kStatisticsKind, kStatisticsVersion,
+                     [&](std::string_view body) { return ParseStatistics(body, read); });
+    status_ = result.Status;
+    Note(result.Problem);
+    for (const Change& change : pending_) {
+        change(read);
+    }
+    figures_ = std::move(read);
+    if (pending_.empty() || !MayWriteKeptFile(status_)) {
+        return true;
+    }
+    if (const FileOutcome written = WriteKeptFile(path_, StatisticsText(figures_)); !written) {
+        Note(path_ + " could not be written: " + written.Reason);
+        return true;
+    }
+    pending_.clear();
+    return true;
+}
+
+const GameStatistics& StatisticsFile::Figures() {
     Load();
     return figures_;
+}
+
+void StatisticsFile::Refresh() {
+    loaded_ = true;
+    Sync();
+}
+
+void StatisticsFile::Apply(const Change& change) {
+    Load();
+    pending_.push_back(change);
+    if (!Sync()) {
+        change(figures_);  // shown at once all the same
+    }
 }
 
 bool StatisticsFile::Writable() {
@@ -30,12 +75,9 @@ bool StatisticsFile::Writable() {
     return !path_.empty() && MayWriteKeptFile(status_);
 }
 
-void StatisticsFile::Save() {
-    if (!Writable()) {
-        return;
-    }
-    if (const FileOutcome written = WriteKeptFile(path_, StatisticsText(figures_)); !written) {
-        problem_ = path_ + " could not be written: " + written.Reason;
+void StatisticsFile::Note(std::string problem) {
+    if (!problem.empty() && told_.insert(problem).second) {
+        problem_ += (problem_.empty() ? "" : "\n\n") + problem;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/services/frm_splash.h"
+#include "ui/services/termination_watch.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Program program;
     std::unique_ptr<MainWindow> window;
+    TerminationWatch termination([&] {
+        if (window) {
+            window->close();
+        } else {
+            QCoreApplication::exit(0);
+        }
+    });
     int result = 0;
     std::unique_ptr<frmSplash> splash;
     auto loadMainWindow = [&] {

@@ -2,9 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 
@@ -73,12 +71,6 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     program_.Game.AddListener(this);
     ShowOptions();
     ShowUndoRedo();
-    // The session may end without the window being closed.
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { program_.Record.Flush(); });
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { program_.Record.Flush(); });
-    }
 }
 
 MainWindow::~MainWindow() {
@@ -143,6 +135,11 @@ void MainWindow::GameChanged(Changes changes) {
     }
     if (changes.Has(Change::UndoRedo) || changes.Has(Change::Board)) {
         ShowUndoRedo();
+    }
+    // A finished game and a best possible found after it count in the
+    // statistics.
+    if (statisticsWindow_ != nullptr && (changes.Has(Change::Finished) || changes.Has(Change::Results))) {
+        statisticsWindow_->Refresh();
     }
     table_->GameChanged(changes);
 }
@@ -290,7 +287,6 @@ void MainWindow::Shutdown() {
         return;
     }
     shuttingDown_ = true;
-    program_.Record.Flush();
     program_.Deckpix.ckCardTerm();
     // The search's workers call into "Tallyx.dll": every one of them must have
     // ended before the library goes. At the lowest priority, on a machine
@@ -332,9 +328,14 @@ void MainWindow::OnSelectGame() {
 }
 
 void MainWindow::OnStatistics() {
-    program_.Record.ChangeStatistics([](GameStatistics&) {});
+    // Other copies of the game may have added their games meanwhile.
+    program_.Record.Player().Statistics().Refresh();
+    program_.Record.TakeStatisticsNews();
+    for (const PlayerNotice& notice : program_.Record.TakeNotices()) {
+        TellPlayer(notice);
+    }
     if (statisticsWindow_ == nullptr) {
-        statisticsWindow_ = new frmStatistics(program_.Record.Statistics(), this);
+        statisticsWindow_ = new frmStatistics(program_.Record.Player().Statistics(), this);
     }
     statisticsWindow_->Refresh();
     statisticsWindow_->show();

@@ -6,9 +6,8 @@
 
 namespace gridwell {
 
-Program::Program() : Record(RecordPlaces{kPreferencesFileName, "", [this] {
-                                              return HighScoreTableFolder();
-                                          }}) {
+Program::Program()
+    : Record(RecordPlaces{kPreferencesFileName, [this] { return HighScoreTableFolder(); }}) {
     BestPossible.Ready = [this] { Game.BestPossibleChanged(); };
 }
 

@@ -52,7 +52,7 @@ void RunStartUp(MainWindow& window, const StartUpOptions& options) {
     LoadLibraries(program);
     program.HelpFilePath = program.AppFolder + kHelpFileName;
     if (options.GameNumber == 0) {
-        program.Record.UseDataFolder(UserDataFolder());
+        program.Record.OpenDataFolder(UserDataFolder());
     }
     program.Game.StartUp(options.GameNumber);
     window.show();

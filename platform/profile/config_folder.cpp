@@ -5,7 +5,8 @@ namespace gridwell {
 
 std::string ProfileFilePath(std::string_view fileName) {
     if (IsBareFileName(fileName)) {
-        return UserConfigFolder() + std::string(fileName);
+        const std::string folder = UserConfigFolder();
+        return folder.empty() ? std::string() : folder + std::string(fileName);
     }
     return std::string(fileName);
 }

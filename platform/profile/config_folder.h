@@ -10,7 +10,8 @@
 namespace gridwell {
 
 // Where the profile file `fileName` lives: a bare name (no "/") in
-// UserConfigFolder(), any other path as given.
+// UserConfigFolder(), or nowhere (empty) when there is no home to hold it;
+// any other path as given.
 std::string ProfileFilePath(std::string_view fileName);
 
 inline bool IsBareFileName(std::string_view fileName) {

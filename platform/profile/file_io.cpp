@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,18 +58,50 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a write really goes to: a symbolic link is followed, so that a
-// settings file kept elsewhere and linked here stays where it is.
+// The file a write really goes to: symbolic links are followed, so that a
+// file kept elsewhere and linked here stays where it is, even while the file
+// a link names is absent (a write then makes it there).
 std::string WriteTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        return path;
+    std::string target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return target;
+        }
+        char named[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), named, sizeof named - 1);
+        if (length <= 0) {
+            return target;
+        }
+        const std::string next(named, static_cast<size_t>(length));
+        target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
     }
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) {
-        return path;
+    return path;  // a loop of links: the rename replaces the first one
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process number in `name` when it is `base` + ".tmp-PID-N", else 0.
+long TemporaryOwner(std::string_view name, std::string_view base) {
+    const std::string_view tag = ".tmp-";
+    if (name.size() <= base.size() + tag.size() || name.substr(0, base.size()) != base ||
+        name.substr(base.size(), tag.size()) != tag) {
+        return 0;
     }
-    return resolved;
+    const std::string_view rest = name.substr(base.size() + tag.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !IsDigits(rest.substr(0, dash)) ||
+        !IsDigits(rest.substr(dash + 1)) || dash > 9) {
+        return 0;
+    }
+    return std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
+}
+
+bool ProcessIsGone(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -186,8 +220,39 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes) {
     return contents;
 }
 
+int RemoveStaleTemporaries(const std::string& target, std::chrono::system_clock::time_point now) {
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(target.find_last_of('/') + 1);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return 0;
+    }
+    const auto oldest = std::chrono::system_clock::to_time_t(now - kStaleTemporaryAge);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const long owner = TemporaryOwner(entry->d_name, base);
+        if (owner <= 0) {
+            continue;
+        }
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        // A live process of that number may be writing it right now, or be
+        // another program that took a dead writer's number: only age tells.
+        const bool ownerGone = owner != ::getpid() && ProcessIsGone(owner);
+        if ((ownerGone || info.st_mtime < oldest) && ::unlink(path.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(listing);
+    return removed;
+}
+
 FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = WriteTarget(path);
+    RemoveStaleTemporaries(target, std::chrono::system_clock::now());
     if (FileOutcome writable = ExistingFileWritable(target); !writable) {
         return writable;
     }
@@ -216,19 +281,15 @@ FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view byte
     return outcome;
 }
 
-FileOutcome CreateFileIfAbsent(const std::string& path) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.Get() < 0 && errno != EEXIST) {
-        return Failed("cannot create", path, errno);
-    }
-    return FileOutcome::Success();
-}
-
 FileOutcome DeleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         return Failed("cannot delete", path, errno);
     }
     return FileOutcome::Success();
+}
+
+FileOutcome DeleteLinkedFile(const std::string& path) {
+    return DeleteFile(WriteTarget(path));
 }
 
 FileOutcome CreateFolders(const std::string& path) {

@@ -7,6 +7,7 @@
 // either the old bytes or the new ones.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -44,18 +45,31 @@ FileContents ReadWholeFile(const std::string& path, size_t maxBytes = kAnyFileSi
 
 // Replaces the file at `path` with `bytes` atomically: a temporary file beside
 // it, flushed, then renamed over it. An existing file keeps its permission
-// bits; a symbolic link at `path` keeps pointing at the file it names. The
-// folder must exist. An existing file that is read-only -- no write bit for
+// bits; a symbolic link at `path` keeps pointing at the file it names, which
+// is made when absent. The folder must exist. Temporary files of earlier
+// writes of the same file that were cut short go first (see
+// RemoveStaleTemporaries). An existing file that is read-only -- no write bit for
 // its owner when this process owns it, no write bit at all otherwise, or
 // refused by access() -- is a failure and stays as it was, even for root.
 FileOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
-// Creates `path` as an empty file when nothing is there; leaves an existing
-// file alone.
-FileOutcome CreateFileIfAbsent(const std::string& path);
+// A temporary file this old belongs to no write still going on, whichever
+// process has its number now.
+inline constexpr std::chrono::hours kStaleTemporaryAge{1};
+
+// Removes the temporary files "<file>.tmp-PID-N" that writes of `target`
+// (a path, its links already followed) left beside it when they were cut
+// short (a crash or a kill before the rename): those whose process no longer
+// runs, and those older than kStaleTemporaryAge at `now`. Other names, and
+// anything that is not a regular file, stay. Returns how many went.
+int RemoveStaleTemporaries(const std::string& target, std::chrono::system_clock::time_point now);
 
 // Deletes the file at `path`. A file that is already absent counts as deleted.
 FileOutcome DeleteFile(const std::string& path);
+
+// Deletes the file a symbolic link at `path` names, leaving the link to name
+// it again at the next ReplaceFileAtomically; a plain file is just deleted.
+FileOutcome DeleteLinkedFile(const std::string& path);
 
 // Creates the folder `path` and any missing folders above it.
 FileOutcome CreateFolders(const std::string& path);

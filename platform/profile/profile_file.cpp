@@ -2,11 +2,16 @@
 #include "platform/profile/profile_file.h"
 
 #include "platform/profile/config_folder.h"
+#include "platform/profile/file_lock.h"
 
 namespace gridwell {
 
 LoadedProfile LoadProfile(std::string_view fileName) {
-    FileContents contents = ReadWholeFile(ProfileFilePath(fileName));
+    const std::string path = ProfileFilePath(fileName);
+    if (path.empty()) {
+        return {};  // no home: nothing to read
+    }
+    FileContents contents = ReadWholeFile(path, kMaxProfileFileBytes);
     LoadedProfile loaded;
     loaded.Outcome = std::move(contents.Outcome);
     if (loaded.Outcome) {
@@ -16,12 +21,16 @@ LoadedProfile LoadProfile(std::string_view fileName) {
 }
 
 FileOutcome SaveProfile(const ProfileDocument& document, std::string_view fileName) {
+    const std::string path = ProfileFilePath(fileName);
+    if (path.empty()) {
+        return FileOutcome::Failure(kNoHomeFolder);
+    }
     if (IsBareFileName(fileName)) {
         if (FileOutcome made = CreateFolders(UserConfigFolder()); !made) {
             return made;
         }
     }
-    return ReplaceFileAtomically(ProfileFilePath(fileName), document.Text());
+    return ReplaceFileAtomically(path, document.Text());
 }
 
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
@@ -35,17 +44,37 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     return GetProfileString(LoadProfile(fileName).Document, section, key, defaultValue, maxLength);
 }
 
-FileOutcome WritePrivateProfileString(std::string_view section, std::string_view key,
-                                      std::string_view value, std::string_view fileName) {
+FileOutcome UpdateProfile(std::string_view fileName,
+                          const std::function<bool(ProfileDocument&)>& change,
+                          std::string_view refusal) {
+    const std::string path = ProfileFilePath(fileName);
+    if (path.empty()) {
+        return FileOutcome::Failure(kNoHomeFolder);
+    }
+    if (IsBareFileName(fileName)) {
+        if (FileOutcome made = CreateFolders(UserConfigFolder()); !made) {
+            return made;
+        }
+    }
+    const FileLock lock = FileLock::Take(path, kSharedFilePatience);
+    if (!lock.Held()) {
+        return FileOutcome::Failure(lock.Problem());
+    }
     LoadedProfile loaded = LoadProfile(fileName);
     if (!loaded.Outcome) {
-        return loaded.Outcome;
+        return loaded.Outcome;  // rewriting would lose the lines that could not be read
     }
-    if (!loaded.Document.Set(section, key, value)) {
-        return FileOutcome::Failure("the setting \"" + std::string(key) +
-                                    "\" cannot be stored in a profile file");
+    if (!change(loaded.Document)) {
+        return FileOutcome::Failure(std::string(refusal));
     }
-    return SaveProfile(loaded.Document, fileName);
+    return ReplaceFileAtomically(path, loaded.Document.Text());
+}
+
+FileOutcome WritePrivateProfileString(std::string_view section, std::string_view key,
+                                      std::string_view value, std::string_view fileName) {
+    return UpdateProfile(
+        fileName, [&](ProfileDocument& document) { return document.Set(section, key, value); },
+        "the setting \"" + std::string(key) + "\" cannot be stored in a profile file");
 }
 
 }  // namespace gridwell

@@ -59,8 +59,7 @@ std::string HomeFolder() {
 }
 
 std::string UserConfigFolder() {
-    const std::string folder = GameFolder("XDG_CONFIG_HOME", ".config");
-    return folder.empty() ? "./.config/gridwell/" : folder;
+    return GameFolder("XDG_CONFIG_HOME", ".config");
 }
 
 std::string UserDataFolder() {

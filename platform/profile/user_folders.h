@@ -18,15 +18,21 @@ std::string WithTrailingSlash(std::string folder);
 std::string HomeFolder();
 
 // The game's configuration folder, ending in "/": $XDG_CONFIG_HOME/gridwell/
-// when that variable holds an absolute path, else <home>/.config/gridwell/.
-// With no home at all the settings still need a place: ./.config/gridwell/,
-// under the working folder.
+// when that variable holds an absolute path, else <home>/.config/gridwell/;
+// empty when there is no home at all. The folder the game happened to be
+// started in is no place for the player's files: nothing is written then.
 std::string UserConfigFolder();
 
 // The game's data folder, ending in "/": $XDG_DATA_HOME/gridwell/ when that
 // variable holds an absolute path, else <home>/.local/share/gridwell/; empty
 // when there is no home at all.
 std::string UserDataFolder();
+
+// What the player is told, once, when there is no home for their files.
+inline constexpr const char* kNoHomeFolder =
+    "There is no home folder for this user (HOME is not set and the password database names "
+    "none), so nothing of this run is kept: its settings, its statistics and an unfinished "
+    "game end with it.";
 
 // The environment is read on every call, so a test can point both elsewhere.
 // Neither folder need exist; CreateFolders (file_io.h) makes them.

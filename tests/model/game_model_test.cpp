@@ -59,7 +59,15 @@ class FakeBestPossible final : public BestPossibleFinder {
 class FakeRecord final : public GameRecord {
   public:
     KeptOptions ReadOptions() override { return kept; }
-    void WriteOptions(const KeptOptions& options) override { written.push_back(options); }
+    void OptionChanged(GameOption which, const GameOptions& options) override {
+        changed.push_back(which);
+        written.push_back(options);
+    }
+    GameHistoryList AddToHistory(int32_t gameNumber, const GameHistoryList& history) override {
+        const GameHistoryList added = WithGameInFront(history, gameNumber);
+        histories.push_back(added);
+        return added;
+    }
     std::optional<SavedGame> TakeKeptGame() override { return std::exchange(keptGame, {}); }
     void GameStarted(int32_t gameNumber) override { started.push_back(gameNumber); }
     void MovesChanged(int32_t, const std::vector<GridPosition>& squares) override {
@@ -75,7 +83,9 @@ class FakeRecord final : public GameRecord {
 
     KeptOptions kept;
     std::optional<SavedGame> keptGame;
-    std::vector<KeptOptions> written;
+    std::vector<GameOption> changed;
+    std::vector<GameOptions> written;
+    std::vector<GameHistoryList> histories;
     std::vector<int32_t> started;
     std::vector<std::vector<GridPosition>> moves;
     std::vector<FinishedGame> finished;
@@ -411,17 +421,22 @@ TEST_F(GameModelTest, OptionsAndHistoryAreKeptAsTheyChange) {
     model.StartUp(kGame);
     EXPECT_FALSE(model.Options().Sounds);
     EXPECT_EQ(model.Options().CardBack, 60);
-    ASSERT_FALSE(record.written.empty());
-    EXPECT_EQ(record.written.back().History, (GameHistoryList{kGame, 9, 8, 0, 0}));
+    ASSERT_EQ(record.histories.size(), 1u);
+    EXPECT_EQ(record.histories.back(), (GameHistoryList{kGame, 9, 8, 0, 0}));
+    EXPECT_EQ(model.History(), record.histories.back());
 
-    const std::size_t writes = record.written.size();
     model.SetSounds(true);
     ASSERT_TRUE(model.SetCardBack(55));
     model.SetShowStarterCard(true);
     model.SetPreviewNextCard(true);
     model.SetShowComputerThinking(false);
-    EXPECT_EQ(record.written.size(), writes + 5);
-    const GameOptions& kept = record.written.back().Options;
+    model.SetComputerStrength(kAdvanced);
+    EXPECT_EQ(record.changed,
+              (std::vector<GameOption>{GameOption::Sounds, GameOption::CardBack,
+                                       GameOption::ShowStarterCard, GameOption::PreviewNextCard,
+                                       GameOption::ShowComputerThinking,
+                                       GameOption::ComputerStrength}));
+    const GameOptions& kept = record.written.back();
     EXPECT_TRUE(kept.Sounds);
     EXPECT_EQ(kept.CardBack, 55);
     EXPECT_TRUE(kept.ShowStarterCard && kept.PreviewNextCard);
@@ -429,7 +444,12 @@ TEST_F(GameModelTest, OptionsAndHistoryAreKeptAsTheyChange) {
     EXPECT_EQ(kept, model.Options());
     // The same value again is no change.
     model.SetSounds(true);
-    EXPECT_EQ(record.written.size(), writes + 5);
+    EXPECT_EQ(record.changed.size(), 6u);
+    // A replay is no new game in the history; another deal is.
+    ASSERT_TRUE(model.Start(GameKind::Replay));
+    EXPECT_EQ(record.histories.size(), 1u);
+    ASSERT_TRUE(model.Start(GameKind::SelectGame, 5));
+    EXPECT_EQ(record.histories.back(), (GameHistoryList{5, kGame, 9, 8, 0}));
 }
 
 TEST_F(GameModelTest, AScoreThatEntersTheTableIsHeardAndAProblemIsToldOnce) {

@@ -2,16 +2,19 @@
 // The high-score table on disk: which totals enter it, what the window shows,
 // and the exact bytes that OK leaves in the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "storage/high_scores.h"
 #include "tests/storage/high_score_bytes.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace gridwell {
 namespace {
 
+using testing_support::ChildProcess;
 using testing_support::ReadFile;
 using testing_support::Record;
 using testing_support::TempFolder;
@@ -208,7 +211,9 @@ TEST_F(HighScoresTest, PendingEntryOutlivesTheWindowUntilAReset) {
     EXPECT_EQ(again.Rows[0].Score, "57");
     ResetHighScoreState(state_);
     EXPECT_EQ(LoadHighScoresWindow(state_, file_, kGame).EntryRow, 0);
-    EXPECT_EQ(ReadFile(DataPath()), "");
+    // The dropped entry once left an empty file behind, which read as a
+    // table cleared.
+    EXPECT_FALSE(std::filesystem::exists(DataPath())) << "no empty table";
 }
 
 TEST_F(HighScoresTest, ClearDeletesTheFileAndTheNextDisplayIsEmpty) {
@@ -224,7 +229,7 @@ TEST_F(HighScoresTest, ClearDeletesTheFileAndTheNextDisplayIsEmpty) {
     const HighScoreView after = LoadHighScoresWindow(state_, file_, kGame);
     EXPECT_FALSE(after.ClearEnabled);
     EXPECT_EQ(Scores(after), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
-    EXPECT_TRUE(std::filesystem::exists(DataPath()));  // opened means created
+    EXPECT_FALSE(std::filesystem::exists(DataPath())) << "showing it creates nothing";
 }
 
 // Two copies of the game share one program folder: A's game ends first and
@@ -286,6 +291,31 @@ INSTANTIATE_TEST_SUITE_P(
                                      kFullTable.substr(0, 96) + Record(5, "B", 115)}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Two copies saving within a few milliseconds of each other: B's save, made
+// while A's held the table, must wait and place its entry in the table A
+// wrote. Without the lock B wrote first, from the table before A's entry,
+// and A's write then dropped B's name.
+TEST_F(HighScoresTest, ASaveWaitsForAnotherCopysSaveAndKeepsBothNames) {
+    WriteFile(DataPath(), Record(1, "Ann", 120));
+    HighScoreState stateB;
+    HighScoreFile fileB(temp_.Path());
+    stateB.HighScoreRank = CheckHighScore(stateB, fileB, 90).Place;
+    ASSERT_EQ(stateB.HighScoreRank, 2);
+    ASSERT_TRUE(file_.LockHighScoreFile());  // A's save has begun
+    ChildProcess copyB([&] {
+        file_.UnlockHighScoreFile();  // the child's copy of A's descriptor
+        return HighScoresOk(stateB, fileB, "B") ? 0 : 1;
+    });
+    ::usleep(200'000);
+    const std::string read = ReadFile(DataPath());
+    EXPECT_EQ(read, Record(1, "Ann", 120)) << "B waits while A holds the table";
+    ASSERT_TRUE(file_.ReplaceHighScoreFile(read + Record(2, "A", 100)));
+    file_.UnlockHighScoreFile();
+    EXPECT_EQ(copyB.Wait(), 0);
+    EXPECT_EQ(ReadFile(DataPath()),
+              Record(1, "Ann", 120) + Record(2, "A", 100) + Record(3, "B", 90));
+}
+
 // Root ignores permission bits, so the unwritable program folders here are a
 // path through a regular file and a folder that does not exist.
 class UnwritableFolderTest : public ::testing::TestWithParam<const char*> {
@@ -309,7 +339,7 @@ TEST_P(UnwritableFolderTest, GameGoesOnAndTheEntryStaysPending) {
     ResetHighScoreState(state);
     const HighScoreView display = LoadHighScoresWindow(state, file, kGame);
     EXPECT_FALSE(display.ClearEnabled);
-    EXPECT_FALSE(display.Problem.empty());
+    EXPECT_EQ(Scores(display), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolderTest, ::testing::Values("plain", "absent"));

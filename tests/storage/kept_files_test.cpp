@@ -111,6 +111,23 @@ TEST(GameStatisticsText, ReadsBackAsWritten) {
         << "a truncated file is refused";
 }
 
+// "started 1000000000001" was once written, refused by the next start, and
+// the whole file moved aside: the counts stop where the reader stops.
+TEST(GameStatisticsText, CountsAtTheirLimitStillReadBack) {
+    GameStatistics statistics;
+    statistics.Started = kMostGames;
+    statistics.Finished = kMostGames - 1;
+    CountStarted(statistics);
+    CountFinished(statistics, {30, 20, 0, -1});
+    CountFinished(statistics, {40, 20, 0, -1});
+    EXPECT_EQ(statistics.Started, kMostGames);
+    EXPECT_EQ(statistics.Finished, kMostGames);
+    EXPECT_EQ(statistics.TotalSum, 30) << "the game past the limit changes nothing";
+    GameStatistics read;
+    EXPECT_EQ(ParseStatistics(StatisticsText(statistics).substr(22), read), "");
+    EXPECT_EQ(read, statistics);
+}
+
 // What is put where the file belongs, and what reading it must do.
 struct FileCase {
     const char* name;
@@ -140,8 +157,7 @@ TEST_P(KeptFiles, TheGameGoesOnAndNothingReadableIsLost) {
     const bool plain = std::filesystem::is_regular_file(path_);
     const std::string before = plain ? ReadFile(path_) : std::string();
     StatisticsFile file(folder_.Path());
-    CountStarted(file.Figures());
-    file.Save();
+    file.Apply(CountStarted);
     const std::string problem = file.TakeProblem();
     EXPECT_EQ(file.TakeProblem(), "") << "the player hears of it once";
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preferences file read at start-up and written at shutdown, and the
-// history items of the Game menu.
+// The preferences file read at start-up and written as the settings change,
+// and the history items of the Game menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -322,6 +322,45 @@ TEST_F(PreferencesTest, ChosenCardBackSurvivesARestart) {
         ReadPreferences(restarted, menus);
         EXPECT_EQ(restarted.CardBack, back);
     }
+}
+
+// Two copies of the game, each with the settings it read at its start. Each
+// wrote all of them at its end, so the copy that quit last put back what the
+// other had changed: one copy's settings and games were lost. Each change
+// now writes only its own key into the file as it is.
+TEST_F(PreferencesTest, TwoCopiesKeepEachOthersChanges) {
+    PutIni("; mine\n[Preferences]\nSounds=-1\nHistory=7,0,0,0,0\nComputer Strength=3\n");
+    Preferences first;
+    PreferenceMenuState firstMenus;
+    Preferences second;
+    PreferenceMenuState secondMenus;
+    ReadPreferences(first, firstMenus);
+    ReadPreferences(second, secondMenus);
+
+    ASSERT_TRUE(AddGameToHistory(11, first, firstMenus));
+    ASSERT_TRUE(AddGameToHistory(22, second, secondMenus));
+    EXPECT_EQ(second.GameHistory, (GameHistoryList{22, 11, 7, 0, 0})) << "the other's game too";
+    EXPECT_EQ(secondMenus.GameHistoryItems[1].Caption, "&2 Game #11");
+    firstMenus.Sounds = false;
+    ASSERT_TRUE(SavePreferenceChange(PreferenceChange::Sounds, first, firstMenus));
+    second.ComputerStrength = 1;
+    ASSERT_TRUE(SavePreferenceChange(PreferenceChange::ComputerStrength, second, secondMenus));
+    second.CardBack = 60;
+    ASSERT_TRUE(SavePreferenceChange(PreferenceChange::CardBack, second, secondMenus));
+    ASSERT_TRUE(AddGameToHistory(33, first, firstMenus));
+
+    EXPECT_EQ(ReadFile(IniPath()),
+              "; mine\n[Preferences]\nSounds=0\nHistory=33,22,11,7,0\nComputer Strength=1\n"
+              "Card Back=60\n");
+}
+
+TEST_F(PreferencesTest, AHistoryThatCannotBeWrittenStillShowsTheGame) {
+    std::filesystem::create_directories(IniPath());  // a folder where the file belongs
+    const FileOutcome written = AddGameToHistory(11, preferences_, menus_);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(preferences_.GameHistory, (GameHistoryList{11, 0, 0, 0, 0}));
+    EXPECT_TRUE(menus_.GameHistoryItems[0].Visible);
+    EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
 }
 
 }  // namespace

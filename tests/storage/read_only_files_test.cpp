@@ -82,8 +82,8 @@ TEST_P(ReadOnlyFile, IsNotReplacedAndTheSaveSaysWhy) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, c.mode);
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-        ++files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files += entry.path().extension() != ".lock";  // the lock file stays, empty
     }
     EXPECT_EQ(files, 1) << "no temporary file left behind";
 }

@@ -10,6 +10,8 @@
 
 #include "tests/support/application.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 
@@ -33,6 +35,10 @@ class DesignedWindowTest : public ::testing::Test {
 
     frmQuadix& Window() { return *window_; }
 
+    // A setting changed by a menu command is written at once: into a folder
+    // of the test's own, never the player's.
+    testing_support::TempFolder settings_;
+    testing_support::ScopedEnvironment configHome_{"XDG_CONFIG_HOME", settings_.File("config")};
     Program program_;
     std::unique_ptr<frmQuadix> window_;
 };

@@ -232,7 +232,8 @@ TEST_F(QuadixClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSetti
     EXPECT_EQ(program_.Search->TrialLimit(), 2'000'000'000);
     Window().OnNewGame();
     const int32_t second = State().GameNumber;
-    Window().mnuSounds->SetChecked(true);
+    Window().OnSounds();
+    ASSERT_TRUE(Window().mnuSounds->Checked());
     QTest::qWait(200);
     ASSERT_TRUE(program_.Search->SearchRunning());
 
@@ -280,7 +281,7 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
                                  .c_str());
     Open();
     EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #7") << "read despite its size";
-    Window().mnuSounds->SetChecked(true);
+    Window().OnSounds();
     Window().mnuExit->Action().trigger();
     EXPECT_TRUE(FileText(QString::fromStdString(folder_.File("large/gridwell/quadix.ini"))) ==
                 comment + "[Preferences]\nSounds=-1\nComputer Strength=0\nHistory=482,7,0,0,0\n")
@@ -289,13 +290,12 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
 
 // A settings file that fails was once passed over in silence, and the
 // player's settings were lost without a word. The first failure of a run is
-// told; a run whose file cannot be read does not write it either, and says
-// so only once.
+// told (at start-up, which reads the file and writes the history); a run
+// whose file cannot be read does not write it either, and says so only once.
 struct PreferencesProblemCase {
     const char* name;
     bool readable;        // else a folder stands where the file should be
     const char* message;  // what the one box says before the reason
-    bool toldAtStartUp;   // else at shutdown
 };
 
 void PrintTo(const PreferencesProblemCase& c, std::ostream* os) {
@@ -323,7 +323,8 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
     });
 
     Open();
-    EXPECT_EQ(told.size(), c.toldAtStartUp ? 1u : 0u);
+    EXPECT_EQ(told.size(), 1u);
+    Window().OnSounds();
     Window().mnuExit->Action().trigger();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].Prompt.rfind(std::string(c.message) + "\n\n", 0), 0u) << told[0].Prompt;
@@ -334,8 +335,8 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quadix, QuadixPreferencesProblem,
-    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead, true},
-                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved, false}),
+    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead},
+                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Calls `onHide` when the watched widget is hidden.

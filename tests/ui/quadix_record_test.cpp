@@ -8,12 +8,15 @@
 #include <QTest>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/profile/file_lock.h"
 #include "platform/window/dialogs.h"
+#include "storage/player_record.h"
 #include "storage/saved_game.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
@@ -116,6 +119,10 @@ TEST_P(LeavingMidGame, TheNextStartDealsItAndPlacesItsCardsAgain) {
         auto first = Start();
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
+        SavedGame kept;
+        ASSERT_EQ(SavedGameFile(dataFolder_).Read(kept).Status, KeptFileStatus::Read)
+            << "written as the cards were placed: a kill now loses nothing";
+        EXPECT_EQ(kept, (SavedGame{game, {kFiveSquares.begin(), kFiveSquares.end()}}));
         GetParam().leave(first->Window());
         ASSERT_TRUE(Kept()) << "kept as the program leaves, not later";
     }
@@ -259,6 +266,27 @@ TEST_F(PlayerRecord, AKeptGameOfANewerVersionIsLeftAlone) {
     run->Window().mnuNewGame->Action().trigger();
     EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName)), newer);
     EXPECT_TRUE(told_.empty());
+}
+
+// Another copy of the game has the kept game: this one deals afresh, says
+// why, and leaves the other's game alone. Both used to resume the same game,
+// and the first to move on deleted the other's.
+TEST_F(PlayerRecord, AKeptGameAnotherCopyHasIsLeftToIt) {
+    ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
+    const std::string kept = ReadFile(DataFile(kSavedGameFileName));
+    const FileLock otherCopy =
+        FileLock::Take(DataFile(kSavedGameFileName), std::chrono::milliseconds(0));
+    ASSERT_TRUE(otherCopy.Held());
+    auto run = Start();
+    EXPECT_EQ(run->State().MoveCount, 0);
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].Prompt, kKeptGameElsewhere);
+    run->Place({3, 4});
+    run->Window().mnuNewGame->Action().trigger();
+    run->Place({5});
+    run->Window().mnuExit->Action().trigger();
+    EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName)), kept);
+    EXPECT_EQ(told_.size(), 1u) << "said once";
 }
 
 // Notes how many cards were on the board when the main window first painted.

@@ -109,8 +109,7 @@ void frmStatistics::OnReset() {
                     kStatisticsCaption) != win::MsgBoxResult::Yes) {
         return;
     }
-    file_.Figures() = GameStatistics{};
-    file_.Save();
+    file_.Apply([](GameStatistics& statistics) { statistics = GameStatistics{}; });
     if (const std::string problem = file_.TakeProblem(); !problem.empty()) {
         win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
                     kStatisticsCaption);

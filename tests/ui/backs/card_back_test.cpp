@@ -153,7 +153,7 @@ TEST_F(CardBackWindow, TheChoiceSurvivesARestartAndTheOtherLinesStayByteForByte)
     Open();
     EXPECT_EQ(Deck(), DeckOf(57)) << "start-up reads the back";
     EXPECT_TRUE(RunCardBack([](frmCardBack& w) { w.cmdBack(7).click(); }));
-    Window().SavePreferences();
+    // Written as it is chosen: a crash a moment later keeps it.
     EXPECT_EQ(ReadFile(IniPath()),
               "; mine\r\n[Preferences]\r\nSounds=0\r\nCard Back=60\r\n"
               "Computer Strength=0\r\nHistory=482,0,0,0,0\r\n[Window]\r\nLeft=3\r\n");

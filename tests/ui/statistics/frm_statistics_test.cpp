@@ -71,7 +71,7 @@ TEST(StatisticsChart, DrawsThePlayersLineAndTheComputers) {
 
 TEST(StatisticsWindow, EveryFigureCarriesItsNameForAScreenReader) {
     StatisticsFile file("");
-    CountFinished(file.Figures(), {30, 20, 1, -1});
+    file.Apply([](GameStatistics& figures) { CountFinished(figures, {30, 20, 1, -1}); });
     frmStatistics window(file, nullptr);
     for (const StatisticsFigure& figure : StatisticsFigures(file.Figures())) {
         QLabel* label = window.FigureLabel(figure.Name);
