@@ -2,8 +2,9 @@
 // Takes pictures of the move list and the cheats, for looking at:
 //   xvfb-run -a cheats_screenshots <folder> [game]
 // writes cheats-movelist.png (the list of twelve moves over the main window),
-// cheats-remaining.png (the cards still to come over the main window) and
-// cheats-previews.png (the main window with both previews on).
+// cheats-remaining.png (the cards still to come over the main window),
+// cheats-previews.png (the main window with both previews on) and
+// cheats-cardback.png (the Card Back window, the back in use with the focus).
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/window/form.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
+#include "ui/backs/frm_card_back.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
 #include "ui/moves/frm_move_list.h"
@@ -67,6 +69,14 @@ int main(int argc, char** argv) {
     window.OnShowStarterCard();
     window.OnPreviewNextCard();
     saved = SaveAround(window, folder + "/cheats-previews.png") && saved;
+
+    QTimer::singleShot(0, [&] {
+        if (win::Form* backs = win::FindForm(kCardBackFormName)) {
+            saved = SaveAround(*backs, folder + "/cheats-cardback.png") && saved;
+            backs->Unload();
+        }
+    });
+    window.OnCardBack();
     window.Unload();
     return saved ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 //   xvfb-run -a services_screenshots <folder>
 // writes thinking-expert.png (the thinking window during an Expert search),
 // thinking-beside-board.png (the whole screen: the window beside the board),
-// about-box.png and splash.png.
+// thinking-fixed.png (the window showing the deal in dealing order, the same
+// picture every run), about-box.png and splash.png.
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,17 @@ int main(int argc, char** argv) {
         }
         saved =
             Save(window.screen()->grabWindow(0), folder + "/thinking-beside-board.png") && saved;
+        program.Search->StopComputerSearch();
+        Settle(300);  // the last new best reaches the window first
+        if (frmShowComputerThinking* thinking = program.Thinking.Window()) {
+            Solution inDealingOrder{};
+            for (int k = 1; k <= kMoves; ++k) {
+                inDealingOrder[k] = static_cast<GridPosition>(k - 1);
+            }
+            thinking->Draw(inDealingOrder);
+            Settle(300);
+            saved = SaveWindow(*thinking, folder + "/thinking-fixed.png") && saved;
+        }
 
         QTimer::singleShot(500, [&] {
             if (auto* box = dynamic_cast<AboutBox*>(win::FindForm("AboutBox"))) {
