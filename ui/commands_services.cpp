@@ -5,7 +5,6 @@
 #include "ui/frm_quadix.h"
 #include "ui/services/about_box.h"
 #include "ui/services/help_viewer.h"
-#include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
 
@@ -40,7 +39,7 @@ void frmQuadix::OnCribbageScoringRules() {
 void frmQuadix::OnAbout() {
     // A topmost window would stand over the modal box: put it away while
     // the box is up, and bring it back (with its usual note below Expert).
-    if (ThinkingWindowVisible()) {
+    if (program_.Thinking.Visible()) {
         OnShowComputerThinking();
         ShowAboutBox(program_.AppFolder, this);
         OnShowComputerThinking();

@@ -55,6 +55,11 @@ frmQuadix::frmQuadix(Program& program) : win::Form(QuadixDesign()), program_(pro
         CaptionBestResult();
         NoteBestPossible();
     };
+    // The thinking window opens beside this one; however it closes, Show
+    // Computer Thinking is no longer checked.
+    program_.Thinking.SetMainWindow(this);
+    connect(&program_.Thinking, &ComputerThinking::WindowClosed, this,
+            [this] { mnuOptionsShowComputerThinking->SetChecked(false); });
     // The session may end without the window being closed.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,

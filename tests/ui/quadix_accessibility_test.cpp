@@ -19,7 +19,7 @@
 #include "ui/board/board_names.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/scores/frm_high_scores.h"
-#include "ui/thinking/frm_show_computer_thinking.h"
+#include "ui/thinking/thinking_window.h"
 
 namespace gridwell {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(QuadixAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {
 
 TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
     Open();
-    auto* thinking = dynamic_cast<frmShowComputerThinking*>(win::FindForm(kThinkingWindowName));
+    ThinkingWindow* thinking = program_.Thinking.Window();
     ASSERT_NE(thinking, nullptr);
     while (!program_.HasComputerSolution()) {
         QTest::qWait(10);  // the search's first trial

@@ -102,12 +102,12 @@ TEST_F(ServicesTest, AboutPutsAVisibleThinkingWindowAwayAndBringsItBackWithItsNo
     program_.Prefs.ComputerStrength = 2;
     program_.Thinking.Open();
     program_.Thinking.ShowThinking = true;
-    ASSERT_TRUE(ThinkingWindowVisible());
+    ASSERT_TRUE(program_.Thinking.Visible());
     bool thinkingWhileShown = true;
     AnswerAboutBox([&](AboutBox&) { thinkingWhileShown = program_.Thinking.Loaded(); });
     Window().mnuHelpAbout->Choose();
     EXPECT_FALSE(thinkingWhileShown);
-    EXPECT_TRUE(ThinkingWindowVisible());
+    EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
     EXPECT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
     ASSERT_EQ(messages_.size(), 1u) << "the note below Expert, once the box has closed";
@@ -121,7 +121,7 @@ TEST_F(ServicesTest, AboutLeavesAHiddenThinkingWindowAlone) {
     AnswerAboutBox([](AboutBox&) {});
     Window().mnuHelpAbout->Choose();
     EXPECT_TRUE(program_.Thinking.Loaded());
-    EXPECT_FALSE(ThinkingWindowVisible());
+    EXPECT_FALSE(program_.Thinking.Visible());
     EXPECT_TRUE(messages_.empty());
 }
 

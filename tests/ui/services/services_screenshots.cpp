@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
         program.Prefs.ComputerStrength = 3;
         program.Search->StartComputerSearch(program.State.GameNumber, 3);
         Settle(2500);
-        std::printf("best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
-                    program.Thinking.Window() ? program.Thinking.Window()->Caption().c_str() : "");
-        if (frmShowComputerThinking* thinking = program.Thinking.Window()) {
+        std::printf(
+            "best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
+            program.Thinking.Window() ? qPrintable(program.Thinking.Window()->windowTitle()) : "");
+        if (ThinkingWindow* thinking = program.Thinking.Window()) {
             saved = SaveWindow(*thinking, folder + "/thinking-expert.png") && saved;
         } else {
             std::printf("the thinking window is not open\n");
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
             Save(window.screen()->grabWindow(0), folder + "/thinking-beside-board.png") && saved;
         program.Search->StopComputerSearch();
         Settle(300);  // the last new best reaches the window first
-        if (frmShowComputerThinking* thinking = program.Thinking.Window()) {
+        if (ThinkingWindow* thinking = program.Thinking.Window()) {
             Solution inDealingOrder{};
             for (int k = 1; k <= kMoves; ++k) {
                 inDealingOrder[k] = static_cast<GridPosition>(k - 1);
