@@ -5,7 +5,7 @@
 #include "ui/board/board_painting.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
-#include "ui/moves/frm_move_list.h"
+#include "ui/moves/move_list_dialog.h"
 
 namespace gridwell {
 void frmQuadix::OnMoveList() {
@@ -20,7 +20,7 @@ void frmQuadix::OnMoveList() {
                     win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, "Move List");
         return;
     }
-    const int16_t choice = ShowMoveList(state, *this);
+    const int16_t choice = ShowMoveList(state, *this, MouseIcon());
     if (choice == 0) {
         return;
     }

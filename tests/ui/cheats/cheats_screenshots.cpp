@@ -17,7 +17,7 @@
 #include "ui/backs/frm_card_back.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
-#include "ui/moves/frm_move_list.h"
+#include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] {
         shots::Settle(300);
         saved = SaveAround(window, folder + "/cheats-movelist.png") && saved;
-        if (win::Form* list = win::FindForm(kMoveListFormName)) {
-            list->Unload();
+        if (auto* list = window.findChild<MoveListDialog*>()) {
+            list->reject();
         }
     });
     window.OnMoveList();
