@@ -3,7 +3,7 @@
 // they only show cards of the deal the player would not see yet.
 #include "platform/window/dialogs.h"
 #include "ui/board/board_painting.h"
-#include "ui/cheats/frm_peek.h"
+#include "ui/cheats/remaining_cards_window.h"
 #include "ui/frm_quadix.h"
 #include "ui/moves/move_list_dialog.h"
 
@@ -69,7 +69,7 @@ void frmQuadix::OnShowRemainingCards() {
                     win::MsgBoxIcon::Exclamation, "Show Remaining Cards");
         return;
     }
-    OpenPeekWindow(program_.State, program_.Deckpix, *this);
+    OpenRemainingCards(program_.State, program_.Deckpix, *this);
 }
 
 }  // namespace gridwell

@@ -15,7 +15,6 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
 #include "ui/backs/frm_card_back.h"
-#include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
 #include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
