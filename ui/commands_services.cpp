@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds, help and the About box.
-#include "ui/backs/frm_card_back.h"
+#include "ui/backs/card_back_dialog.h"
 #include "ui/board/board_painting.h"
 #include "ui/frm_quadix.h"
 #include "ui/services/about_box.h"

@@ -11,10 +11,9 @@
 
 #include <cstdlib>
 
-#include "platform/window/form.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
-#include "ui/backs/frm_card_back.h"
+#include "ui/backs/card_back_dialog.h"
 #include "ui/frm_quadix.h"
 #include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
@@ -70,9 +69,9 @@ int main(int argc, char** argv) {
     saved = SaveAround(window, folder + "/cheats-previews.png") && saved;
 
     QTimer::singleShot(0, [&] {
-        if (win::Form* backs = win::FindForm(kCardBackFormName)) {
+        if (auto* backs = window.findChild<CardBackDialog*>()) {
             saved = SaveAround(*backs, folder + "/cheats-cardback.png") && saved;
-            backs->Unload();
+            backs->reject();
         }
     });
     window.OnCardBack();
