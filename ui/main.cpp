@@ -14,7 +14,7 @@
 #include "ui/best_score_command.h"
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(1);
         }
     };
-    // The splash window sets AppFolder and, two seconds on, loads the main
-    // window, whose start-up closes it.
-    frmSplash splash(program, loadMainWindow);
+    // The splash window sets AppFolder and, two seconds on, closes and loads
+    // the main window.
+    SplashWindow splash(program, loadMainWindow);
     const int loopResult = QApplication::exec();
     window.reset();
     return result != 0 ? result : loopResult;

@@ -14,7 +14,6 @@
 #include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "ui/board/board_names.h"
-#include "ui/services/frm_splash.h"
 
 namespace gridwell {
 namespace {
@@ -69,9 +68,6 @@ void HideScoreBoxes(frmQuadix& window) {
 void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
     Program& program = window.Owner();
     GameState& state = program.State;
-    if (win::Form* splash = win::FindForm(kSplashWindowName)) {
-        splash->Unload();
-    }
     LoadLibraries(program);
     window.SetHelpFile();
     window.FirstActivationDone = false;

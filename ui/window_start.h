@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's Load event: the program's start-up, from closing the
-// splash window to the first search of the computer.
+// The main window's Load event: the program's start-up, from loading the
+// libraries to the first search of the computer.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,12 @@ struct StartUpOptions {
 };
 
 // Runs the start-up sequence on `window`, whose program has its AppFolder
-// set: closes the splash window, loads "Tallyx.dll" and "Deckpix.dll" from
-// AppFolder, initialises the card library, clears the game, deals, reads the
-// preferences, shows the window, lays the grid out, draws the card in hand,
-// titles the window, adds the game to the history, lets it paint and starts
-// the computer's search (which runs on its own thread, so this returns).
+// set (the splash window that set it has closed): loads "Tallyx.dll" and
+// "Deckpix.dll" from AppFolder, initialises the card library, clears the
+// game, deals, reads the preferences, shows the window, lays the grid out,
+// draws the card in hand, titles the window, adds the game to the history,
+// lets it paint and starts the computer's search (which runs on its own
+// thread, so this returns).
 // The window's thread keeps its priority: only the search's worker lowers
 // itself, so the board answers at once however busy the machine is.
 //

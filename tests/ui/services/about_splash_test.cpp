@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (its version text, its link, its dance with the thinking
 // window) and the splash window.
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/shipped/pictures.h"
 #include "tests/platform/shell/fake_opener.h"
 #include "tests/support/program_folder.h"
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/about_box.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 
 namespace gridwell {
 namespace {
@@ -129,19 +132,47 @@ TEST(Splash, SetsAppFolderShowsThePictureAndHandsOverOnceAfterTwoSeconds) {
     const std::string programFolder = testing_support::ProgramFolder();
     Program program;
     int handedOver = 0;
-    frmSplash splash(
-        program, [&] { ++handedOver; }, programFolder.substr(0, programFolder.size() - 1));
+    bool shownAtHandOver = true;
+    QElapsedTimer sinceMade;
+    sinceMade.start();
+    qint64 handOverAfter = 0;
+    SplashWindow splash(
+        program,
+        [&] {
+            ++handedOver;
+            handOverAfter = sinceMade.elapsed();
+            shownAtHandOver = splash.isVisible();
+        },
+        programFolder.substr(0, programFolder.size() - 1));
     EXPECT_EQ(program.AppFolder, programFolder);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::Tool)) << "kept out of the task bar";
-    EXPECT_EQ(splash.Client().size(), QSize(300, 240));
-    EXPECT_EQ(splash.imgSplashLogo->Picture().size(), QSize(300, 240));
-    EXPECT_EQ(splash.tmrSplash.interval(), 2000);
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen) << "kept out of the task bar";
+    EXPECT_EQ(splash.size(), QSize(300, 240));
+    // The picture fills the window, with a grey frame round its edge.
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture =
+        LoadPicture(programFolder + "splash.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(300, 240));
+    EXPECT_EQ(shown.copy(1, 1, 298, 238), picture.copy(1, 1, 298, 238));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(128, 128, 128));
+    EXPECT_EQ(shown.pixelColor(299, 239), QColor(128, 128, 128));
     EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver > 0; }, 10000));
+    EXPECT_GE(handOverAfter, 2000);
+    EXPECT_FALSE(shownAtHandOver) << "the splash goes before the main window comes";
     QTest::qWait(2200);
     EXPECT_EQ(handedOver, 1);
-    EXPECT_FALSE(splash.tmrSplash.isActive());
+}
+
+TEST(Splash, IsAWindowNamedForTheGame) {
+    const std::string programFolder = testing_support::ProgramFolder();
+    Program program;
+    SplashWindow splash(
+        program, [] {}, programFolder);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&splash);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Gridwell");
 }
 
 TEST(Splash, TheProgramFolderIsWhereTheRunningProgramLies) {

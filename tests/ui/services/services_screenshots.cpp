@@ -21,7 +21,7 @@
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/services/about_box.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
     program.EndProgram = [] {};
     bool saved = true;
     {
-        frmSplash splash(
+        SplashWindow splash(
             program, [] {}, programFolder);
         Settle(500);
         saved = SaveWindow(splash, folder + "/splash.png") && saved;
-        splash.Unload();
+        splash.close();
     }
     {
         frmQuadix window(program);
