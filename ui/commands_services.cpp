@@ -41,10 +41,10 @@ void frmQuadix::OnAbout() {
     // the box is up, and bring it back (with its usual note below Expert).
     if (program_.Thinking.Visible()) {
         OnShowComputerThinking();
-        ShowAboutBox(program_.AppFolder, this);
+        ShowAboutBox(program_.AppFolder, *this, MouseIcon());
         OnShowComputerThinking();
     } else {
-        ShowAboutBox(program_.AppFolder, this);
+        ShowAboutBox(program_.AppFolder, *this, MouseIcon());
     }
 }
 

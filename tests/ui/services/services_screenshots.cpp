@@ -4,16 +4,17 @@
 // writes thinking-expert.png (the thinking window during an Expert search),
 // thinking-beside-board.png (the whole screen: the window beside the board),
 // thinking-fixed.png (the window showing the deal in dealing order, the same
-// picture every run), about-box.png and splash.png.
+// picture every run), about-box.png, about-link.png (the box with the
+// keyboard on its link), about-screen.png (the whole screen) and splash.png.
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "platform/window/form.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/screenshots.h"
@@ -80,10 +81,18 @@ int main(int argc, char** argv) {
         }
 
         QTimer::singleShot(500, [&] {
-            if (auto* box = dynamic_cast<AboutBox*>(win::FindForm("AboutBox"))) {
+            if (auto* box = window.findChild<AboutBox*>()) {
                 saved = SaveWindow(*box, folder + "/about-box.png") && saved;
                 saved = Save(box->screen()->grabWindow(0), folder + "/about-screen.png") && saved;
-                box->cmdOK->click();
+                // Tab, as a player presses it: the style shows focus frames
+                // once the keyboard has moved the focus.
+                box->activateWindow();
+                Settle(300);
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(box->focusWidget(), &tab);
+                Settle(300);
+                saved = SaveWindow(*box, folder + "/about-link.png") && saved;
+                box->accept();
             }
         });
         window.OnAbout();
