@@ -14,7 +14,7 @@
 #include "ui/best_score_command.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 #include "ui/services/termination_watch.h"
 #include "ui/window_start.h"
 
@@ -39,18 +39,16 @@ int main(int argc, char** argv) {
         }
     });
     int result = 0;
-    std::unique_ptr<frmSplash> splash;
     auto loadMainWindow = [&] {
-        splash->Unload();
         window = std::make_unique<MainWindow>(program);
         if (!LoadMainWindow(*window)) {
             result = 1;
             QCoreApplication::exit(1);
         }
     };
-    // The splash window sets AppFolder and, two seconds on, loads the main
-    // window, whose start-up closes it.
-    splash = std::make_unique<frmSplash>(program, loadMainWindow);
+    // The splash window sets AppFolder and, two seconds on, closes and loads
+    // the main window.
+    SplashWindow splash(program, loadMainWindow);
     const int loopResult = QApplication::exec();
     window.reset();
     return result != 0 ? result : loopResult;

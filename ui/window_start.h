@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's start-up, from closing the splash window to the first
-// search of the computer.
+// The program's start-up, from loading the libraries to the first search
+// of the computer (the splash window that set AppFolder has closed).
 #pragma once
 
 #include <cstdint>

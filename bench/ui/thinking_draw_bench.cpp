@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "game/deal.h"
-#include "ui/thinking/frm_show_computer_thinking.h"
+#include "ui/thinking/thinking_window.h"
 
 namespace gridwell {
 namespace {
@@ -77,8 +77,8 @@ void BM_ThinkingWindowDraw(benchmark::State& state) {
     }
     FixedSource& source = bench.source;
     {
-        frmShowComputerThinking window(source);
-        window.Show();
+        ThinkingWindow window(source, nullptr);
+        window.show();
         Solution solution{};
         for (int k = 1; k <= kMoves; ++k) {
             solution[k] = static_cast<GridPosition>(k - 1);
@@ -106,7 +106,7 @@ void BM_ThinkingWindowFirstDraw(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<frmShowComputerThinking>(source);
+        auto window = std::make_unique<ThinkingWindow>(source, nullptr);
         state.ResumeTiming();
         window->Draw(solution);
         state.PauseTiming();

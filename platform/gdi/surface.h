@@ -17,6 +17,7 @@
 //     ~Window() { gdiDeleteDC(surface_); }
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -30,6 +31,12 @@
 #include "platform/gdi/gdi.h"
 
 namespace gridwell::gdi {
+
+// A colour of the layer (0x00BBGGRR, as the card library takes the table's)
+// as Qt's.
+inline QColor ToQColor(uint32_t colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
 // A window's device context, width x height pixels filled with `colour`
 // (0x00BBGGRR). Its image stays selected: gdiSelectObject refuses it. Delete

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "platform/gdi/surface.h"
+
 namespace gridwell::win {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -36,9 +38,7 @@ constexpr uint32_t RgbColour(int red, int green, int blue) {
            static_cast<uint32_t>(red & 0xFF);
 }
 
-inline QColor ToQColor(uint32_t colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+using gdi::ToQColor;
 
 // The system colours the designs name, as the classic desktop shows them.
 inline constexpr uint32_t kWindowTextColour = RgbColour(0, 0, 0);

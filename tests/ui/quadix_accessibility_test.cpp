@@ -17,9 +17,9 @@
 
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_names.h"
-#include "ui/cheats/frm_peek.h"
+#include "ui/cheats/remaining_cards_window.h"
 #include "ui/scores/frm_high_scores.h"
-#include "ui/thinking/frm_show_computer_thinking.h"
+#include "ui/thinking/thinking_window.h"
 
 namespace gridwell {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(QuadixAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {
 
 TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
     Open();
-    auto* thinking = dynamic_cast<frmShowComputerThinking*>(win::FindForm(kThinkingWindowName));
+    ThinkingWindow* thinking = program_.Thinking.Window();
     ASSERT_NE(thinking, nullptr);
     while (!program_.HasComputerSolution()) {
         QTest::qWait(10);  // the search's first trial
@@ -198,10 +198,13 @@ TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
     Open();
     Place(5);
     Window().OnShowRemainingCards();
-    auto* peek = dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName));
+    auto* peek = Window().findChild<RemainingCardsWindow*>();
     ASSERT_NE(peek, nullptr);
-    QAccessibleInterface* list =
-        FindRole(QAccessible::queryAccessibleInterface(peek), QAccessible::List);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(peek);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Cards Remaining");
+    QAccessibleInterface* list = FindRole(window, QAccessible::List);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Cards remaining");
     std::vector<std::string> expected;
@@ -215,7 +218,7 @@ TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
         items.push_back(list->child(i)->text(QAccessible::Name).toStdString());
     }
     EXPECT_EQ(items, expected);
-    peek->Unload();
+    peek->close();
 }
 
 }  // namespace

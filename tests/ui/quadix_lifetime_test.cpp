@@ -20,7 +20,7 @@
 #include "tests/support/application.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/quadix_fixture.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 
 namespace gridwell {
 namespace {
@@ -51,7 +51,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     std::unique_ptr<frmQuadix> window;
     bool started = true;
     bool loaded = false;
-    frmSplash splash(
+    SplashWindow splash(
         program,
         [&] {
             window = std::make_unique<frmQuadix>(program);
@@ -68,7 +68,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + GetParam());
     EXPECT_EQ(told[0].Title, "Gridwell - Form_Load");
     EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
-    EXPECT_EQ(win::FindForm("frmSplash"), nullptr);
+    EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(AnyWindowShown());
 
     window.reset();

@@ -2,16 +2,20 @@
 // AboutBox: the modal box of Help > About Gridwell, with the program's
 // version, the rights and licence notices and a link to the game's web
 // address when the build has one.
+//
+// OK has the keyboard when the box opens, and Enter or Escape closes it;
+// Tab reaches the link, which shows a focus frame and opens on Enter or
+// Space as on a click.
 #pragma once
 
-#include <QWidget>
+#include <QCursor>
+#include <QDialog>
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "platform/window/controls.h"
-#include "platform/window/form.h"
+class QPushButton;
 
 namespace gridwell {
 
@@ -26,35 +30,37 @@ std::string HomepageAddress();
 // True for an http or https address, the only kind the link opens.
 bool IsWebAddress(std::string_view address);
 
-class AboutBox final : public win::Form {
+class AboutBox final : public QDialog {
   public:
-    // Made with its controls as designed and its texts set, centred on
-    // `owner` (whose custom cursor the link shows), linking to
-    // HomepageAddress().
-    AboutBox(const std::string& appFolder, win::Form* owner);
-    // The same with `homepage` as the link; an empty one hides the link.
-    AboutBox(const std::string& appFolder, win::Form* owner, const std::string& homepage);
-
-    win::Image* imgIcon = nullptr;
-    win::Label* lblAppVer = nullptr;
-    win::Label* lblRights = nullptr;
-    win::Label* lblLicence = nullptr;
-    win::Label* lblURL = nullptr;
-    win::CommandButton* cmdOK = nullptr;
+    // Centred on `owner`, linking to HomepageAddress(); over the link the
+    // pointer is `linkPointer`.
+    AboutBox(const std::string& appFolder, QWidget& owner, const QCursor& linkPointer);
+    // The same with `homepage` as the link; an empty one shows no link.
+    AboutBox(const std::string& appFolder, QWidget& owner, const QCursor& linkPointer,
+             const std::string& homepage);
+    ~AboutBox() override;
 
     // Opens a web address with the desktop's browser, the desktop's opener
     // running in `workingFolder`; tests replace it.
     std::function<void(const std::string& address, const std::string& workingFolder)> OpenAddress;
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    class WebLink;
+
     // Opens the link's address with the program's folder as working folder,
-    // whatever folder the game was started from.
-    void OnLinkClick();
+    // whatever folder the game was started from; only a web address opens.
+    void OpenLink();
 
     std::string appFolder_;
+    std::string homepage_;
+    QPushButton* ok_;
 };
 
-// Shows the About box modally over `owner`; returns when OK closes it.
-void ShowAboutBox(const std::string& appFolder, win::Form* owner);
+// Shows the About box modally over `owner`; returns when it closes.
+void ShowAboutBox(const std::string& appFolder, QWidget& owner, const QCursor& linkPointer);
 
 }  // namespace gridwell

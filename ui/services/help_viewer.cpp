@@ -8,7 +8,8 @@
 
 #include <optional>
 
-#include "platform/window/shipped_files.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/shipped/shipped_files.h"
 #include "ui/program.h"
 
 namespace gridwell {
@@ -26,6 +27,8 @@ QString MissingFilePage(const QString& path) {
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("GridwellHelp"));
     setWindowTitle(QStringLiteral("Gridwell Help"));
+    // A window of its own to a screen reader, not a filler.
+    SetAccessibleRole(*this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -41,7 +44,7 @@ HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::ShowTopic(const std::string& helpFile, int32_t context) {
     topic_ = context;
-    const std::optional<QByteArray> page = win::ReadShippedFile(helpFile, kMaxHelpFileBytes);
+    const std::optional<QByteArray> page = ReadShippedFile(helpFile, kMaxHelpFileBytes);
     browser_->setHtml(page ? QString::fromUtf8(*page)
                            : MissingFilePage(QString::fromStdString(helpFile)));
     show();

@@ -14,24 +14,25 @@ ComputerThinking::~ComputerThinking() {
 }
 
 bool ComputerThinking::Loaded() const {
-    return window_ != nullptr && window_->Loaded();
+    return window_ != nullptr && open_;
 }
 
 bool ComputerThinking::Visible() const {
     return Loaded() && window_->isVisible();
 }
 
-frmShowComputerThinking* ComputerThinking::Window() const {
+ThinkingWindow* ComputerThinking::Window() const {
     return Loaded() ? window_.get() : nullptr;
 }
 
 void ComputerThinking::Open() {
     if (!Loaded()) {
-        window_ = std::make_unique<frmShowComputerThinking>(source_);
-        window_->OnClosed = [this] { OnWindowClosed(); };
+        window_ = std::make_unique<ThinkingWindow>(source_, mainWindow_.data());
+        open_ = true;
+        connect(window_.get(), &ThinkingWindow::Closed, this, [this] { OnWindowClosed(); });
         if (ComputerSearchQt* search = source_.Search()) {
-            newBests_ = QObject::connect(search, &ComputerSearchQt::BestSolutionChanged,
-                                         window_.get(), [this] { OnNewBest(); });
+            newBests_ = connect(search, &ComputerSearchQt::BestSolutionChanged, window_.get(),
+                                [this] { OnNewBest(); });
         }
     }
     // Beside the board, not in the player's way: whichever window had the
@@ -45,13 +46,13 @@ void ComputerThinking::Open() {
 
 void ComputerThinking::Hide() {
     if (Loaded()) {
-        window_->Hide();
+        window_->hide();
     }
 }
 
 void ComputerThinking::Close() {
     if (Loaded()) {
-        window_->Unload();
+        window_->close();
     }
 }
 
@@ -60,9 +61,9 @@ void ComputerThinking::FollowMainWindow(bool mainMinimised) {
         return;
     }
     if (mainMinimised) {
-        window_->SetState(win::WindowState::Minimized);
-    } else if (window_->State() == win::WindowState::Minimized) {
-        window_->SetState(win::WindowState::Normal);
+        window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
+    } else if (window_->isMinimized()) {
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     }
 }
 
@@ -71,15 +72,20 @@ void ComputerThinking::OnNewBest() {
         Close();
         return;
     }
-    if (frmShowComputerThinking* window = Window()) {
+    if (ThinkingWindow* window = Window()) {
         window->ShowScoreInCaption();
         window->Draw(source_.ComputerSolution());
     }
 }
 
 void ComputerThinking::OnWindowClosed() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
     ShowThinking = false;
     QObject::disconnect(newBests_);
+    emit WindowClosed();
 }
 
 }  // namespace gridwell

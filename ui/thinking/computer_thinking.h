@@ -6,42 +6,50 @@
 // open it follows the search's new bests (BestSolutionChanged of the
 // source's search, bound when the window opens): with ShowThinking set each
 // one puts the score in the caption and redraws the grid; with ShowThinking
-// clear the first one closes the window. Closing the window in any way
-// clears ShowThinking and takes the check mark off the main window's "Show
-// Computer Thinking" item.
+// clear the first one closes the window. Closing the window in any way (its
+// close box, Escape, Close()) clears ShowThinking and emits WindowClosed, so
+// that the main window can take the check mark off "Show Computer Thinking".
 #pragma once
 
 #include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
-#include "ui/thinking/frm_show_computer_thinking.h"
 #include "ui/thinking/thinking_source.h"
+#include "ui/thinking/thinking_window.h"
 
 namespace gridwell {
 
-class ComputerThinking {
+class ComputerThinking final : public QObject {
+    Q_OBJECT
+
   public:
     // `source` must outlive this object.
     explicit ComputerThinking(const ThinkingSource& source);
-    ~ComputerThinking();
-    ComputerThinking(const ComputerThinking&) = delete;
-    ComputerThinking& operator=(const ComputerThinking&) = delete;
+    ~ComputerThinking() override;
+
+    // The window the thinking window opens beside, each time it is made;
+    // none (or one that has gone): wherever the system puts it.
+    void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     // Set while the window is to be shown and kept up to date.
     bool ShowThinking = false;
 
     bool Loaded() const;
     bool Visible() const;
-    // The loaded window, or null.
-    frmShowComputerThinking* Window() const;
+    // The open window, or null.
+    ThinkingWindow* Window() const;
 
-    // Loads the window (modeless, beside the main window) unless it is
-    // loaded, and shows it. Does not touch ShowThinking.
+    // Makes the window (beside the main window) unless it is open, and shows
+    // it; whichever window had the keyboard keeps it. Does not touch
+    // ShowThinking.
     void Open();
-    // Hides the window if it is loaded; it stays loaded.
+    // Hides the window if it is open; it stays open.
     void Hide();
-    // Unloads the window if it is loaded.
+    // Closes the window if it is open.
     void Close();
     // Keeps the window's minimised state in step with the main window's.
     void FollowMainWindow(bool mainMinimised);
@@ -49,13 +57,18 @@ class ComputerThinking {
     // What a new best of the search does (see above).
     void OnNewBest();
 
+  signals:
+    void WindowClosed();
+
   private:
     void OnWindowClosed();
 
     const ThinkingSource& source_;
-    // An unloaded window is kept until the next Open or the end: it may be
-    // unloading from inside its own close event.
-    std::unique_ptr<frmShowComputerThinking> window_;
+    QPointer<QWidget> mainWindow_;
+    // A closed window is kept until the next Open or the end: it may be
+    // closing from inside its own close event.
+    std::unique_ptr<ThinkingWindow> window_;
+    bool open_ = false;
     QMetaObject::Connection newBests_;
 };
 

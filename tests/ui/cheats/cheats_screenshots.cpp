@@ -2,20 +2,20 @@
 // Takes pictures of the move list and the cheats, for looking at:
 //   xvfb-run -a cheats_screenshots <folder> [game]
 // writes cheats-movelist.png (the list of twelve moves over the main window),
-// cheats-remaining.png (the cards still to come over the main window) and
-// cheats-previews.png (the main window with both previews on).
+// cheats-remaining.png (the cards still to come over the main window),
+// cheats-previews.png (the main window with both previews on) and
+// cheats-cardback.png (the Card Back window, the back in use with the focus).
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
 
-#include "platform/window/form.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
-#include "ui/cheats/frm_peek.h"
+#include "ui/backs/card_back_dialog.h"
 #include "ui/frm_quadix.h"
-#include "ui/moves/frm_move_list.h"
+#include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] {
         shots::Settle(300);
         saved = SaveAround(window, folder + "/cheats-movelist.png") && saved;
-        if (win::Form* list = win::FindForm(kMoveListFormName)) {
-            list->Unload();
+        if (auto* list = window.findChild<MoveListDialog*>()) {
+            list->reject();
         }
     });
     window.OnMoveList();
@@ -67,6 +67,14 @@ int main(int argc, char** argv) {
     window.OnShowStarterCard();
     window.OnPreviewNextCard();
     saved = SaveAround(window, folder + "/cheats-previews.png") && saved;
+
+    QTimer::singleShot(0, [&] {
+        if (auto* backs = window.findChild<CardBackDialog*>()) {
+            saved = SaveAround(*backs, folder + "/cheats-cardback.png") && saved;
+            backs->reject();
+        }
+    });
+    window.OnCardBack();
     window.Unload();
     return saved ? 0 : 1;
 }

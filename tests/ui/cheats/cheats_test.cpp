@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -12,16 +15,33 @@
 #include "platform/gdi/gdi.h"
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_painting.h"
-#include "ui/cheats/frm_peek.h"
+#include "ui/cheats/remaining_cards_window.h"
 
 namespace gridwell {
 namespace {
 
 class Cheats : public CheatsWindow {
   protected:
-    frmPeek* Peek() { return dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName)); }
+    // The Cards Remaining window on the screen, or null.
+    RemainingCardsWindow* Peek() {
+        for (auto* peek : Window().findChildren<RemainingCardsWindow*>()) {
+            if (peek->isVisible()) {
+                return peek;
+            }
+        }
+        return nullptr;
+    }
 
-    QImage PeekScreen(const QRect& area) { return gdi::SurfaceImage(Peek()->hDC()).copy(area); }
+    // What it shows of `area` of its client area.
+    QImage PeekScreen(const QRect& area) {
+        return Peek()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Runs what a closed window left for the event loop: it deletes itself.
+    static void LetClosedWindowsGo() {
+        win::LetWaitingEventsRun();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QImage Corner(int card) { return Card(card).copy(0, 0, kCornerSize, kCornerSize); }
 };
@@ -48,15 +68,15 @@ TEST_P(RemainingCards, ShowTheCardsStillToComeAndTheStarter) {
     Place(GetParam().placed);
     Window().OnShowRemainingCards();
     win::LetWaitingEventsRun();
-    frmPeek* peek = Peek();
+    RemainingCardsWindow* peek = Peek();
     ASSERT_NE(peek, nullptr);
     EXPECT_TRUE(told_.empty());
-    EXPECT_EQ(peek->Caption(), "Cards Remaining");
-    EXPECT_EQ(peek->Left(), Window().Left() + 10);
-    EXPECT_EQ(peek->Top(), Window().Top() + 267);
+    EXPECT_EQ(peek->windowTitle().toStdString(), "Cards Remaining");
+    EXPECT_EQ(peek->pos(), Window().pos() + QPoint(10, 267));
+    EXPECT_EQ(peek->size(), QSize(328, 175));
 
     const int n = State().CardIndex;
-    const int left = PeekFanLeft(peek->Client().ScaleWidth(), n);
+    const int left = PeekFanLeft(peek->width(), n);
     for (int i = n; i < kSquares - 1; ++i) {
         const int x = left + 10 * (i - n);
         EXPECT_EQ(PeekScreen({x, kPeekCardTop, 10, kCardHeight}),
@@ -69,12 +89,16 @@ TEST_P(RemainingCards, ShowTheCardsStillToComeAndTheStarter) {
     const int starter = last + 10 + kCardWidth;
     EXPECT_EQ(PeekScreen({starter, kPeekCardTop, kCardWidth, kCardHeight}),
               Card(State().DeckOrder[kSquares]));
-    EXPECT_EQ(peek->lblStarterCard->Left(), starter);
-    EXPECT_EQ(peek->lblStarterCard->Caption(), "Starter Card");
+    auto* label = peek->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->x(), starter);
+    EXPECT_EQ(label->text().toStdString(), "Starter Card");
 
-    QTest::mouseClick(peek->cmdOK, Qt::LeftButton);
-    win::LetWaitingEventsRun();
+    QPointer<RemainingCardsWindow> closed = peek;
+    QTest::mouseClick(peek->findChild<QPushButton*>(), Qt::LeftButton);
+    LetClosedWindowsGo();
     EXPECT_EQ(Peek(), nullptr) << "OK closes it";
+    EXPECT_TRUE(closed.isNull()) << "and it is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemainingCards,
@@ -88,7 +112,7 @@ TEST_F(Cheats, RemainingCardsAfterTheGameAreRefused) {
     told_.clear();  // whatever the end of the game said
     Window().OnShowRemainingCards();
     win::LetWaitingEventsRun();
-    EXPECT_EQ(Peek(), nullptr);
+    EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_EQ(told_[0].Prompt, "All the cards have been played.");
     EXPECT_EQ(told_[0].Title, "Show Remaining Cards");
@@ -103,9 +127,47 @@ TEST_F(Cheats, AClickOnTheMainWindowClosesTheRemainingCards) {
     ASSERT_NE(Peek(), nullptr);
     Window().activateWindow();
     QTest::mouseClick(&Window().Client(), Qt::LeftButton, {}, QPoint(450, 100));
-    win::LetWaitingEventsRun();
-    EXPECT_EQ(Peek(), nullptr);
+    LetClosedWindowsGo();
+    EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
     EXPECT_EQ(State().CardIndex, 2) << "the click itself changes nothing";
+}
+
+struct ClosingKey {
+    const char* name;
+    Qt::Key key;
+};
+
+class RemainingCardsKeys : public Cheats, public ::testing::WithParamInterface<ClosingKey> {};
+
+// OK has the keyboard; Enter presses it and Escape does what it does.
+TEST_P(RemainingCardsKeys, CloseTheWindow) {
+    Open();
+    Window().OnShowRemainingCards();
+    win::LetWaitingEventsRun();
+    RemainingCardsWindow* peek = Peek();
+    ASSERT_NE(peek, nullptr);
+    EXPECT_EQ(peek->focusWidget(), peek->findChild<QPushButton*>());
+    QTest::keyClick(peek->focusWidget(), GetParam().key);
+    LetClosedWindowsGo();
+    EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RemainingCardsKeys,
+                         ::testing::Values(ClosingKey{"Enter", Qt::Key_Return},
+                                           ClosingKey{"Escape", Qt::Key_Escape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cheats, OpeningTheRemainingCardsAgainClosesTheOneOpen) {
+    Open();
+    Window().OnShowRemainingCards();
+    win::LetWaitingEventsRun();
+    QPointer<RemainingCardsWindow> first = Peek();
+    ASSERT_FALSE(first.isNull());
+    Window().OnShowRemainingCards();
+    LetClosedWindowsGo();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(Window().findChildren<RemainingCardsWindow*>().size(), 1);
+    EXPECT_NE(Peek(), nullptr);
 }
 
 TEST_F(Cheats, PreviewWithTheSixteenthCardInHandShowsTheStartersCornerAndOffCoversIt) {

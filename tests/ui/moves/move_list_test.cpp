@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Move List command: its two refusals, going back to a clicked move, and
-// how each line is laid out and coloured.
+// The Move List command: its two refusals, going back to a chosen move, and
+// how each line is laid out, coloured and shown.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <string>
 
-#include "platform/gdi/surface.h"
+#include "platform/gdi/text.h"
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_painting.h"
-#include "ui/moves/frm_move_list.h"
+#include "ui/moves/move_list_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -22,18 +24,18 @@ class MoveList : public CheatsWindow {
   protected:
     // Runs the command; while the list is open, `whileOpen` gets it (and
     // must close it). Returns whether the list opened.
-    bool RunMoveList(const std::function<void(frmMoveList&)>& whileOpen) {
+    bool RunMoveList(const std::function<void(MoveListDialog&)>& whileOpen) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            auto* list = dynamic_cast<frmMoveList*>(win::FindForm(kMoveListFormName));
-            if (list == nullptr) {
+            auto* list = Window().findChild<MoveListDialog*>();
+            if (list == nullptr || !list->isVisible()) {
                 return;
             }
             opened = true;
             whileOpen(*list);
             // A test that forgot to close it must not hang.
-            if (list->Loaded()) {
-                list->Unload();
+            if (list->isVisible()) {
+                list->reject();
             }
         });
         Window().OnMoveList();
@@ -41,8 +43,24 @@ class MoveList : public CheatsWindow {
         return opened;
     }
 
-    static void ClickLine(frmMoveList& list, int k) {
-        QTest::mouseClick(&list.pctMoveList(k), Qt::LeftButton, {}, QPoint(20, 8));
+    static QListWidget& Lines(MoveListDialog& list) { return *list.findChild<QListWidget*>(); }
+
+    // Where line k lies in the window.
+    static QRect LinePlace(MoveListDialog& list, int k) {
+        QListWidget& lines = Lines(list);
+        return lines.visualItemRect(lines.item(k - 1))
+            .translated(lines.viewport()->mapTo(&list, QPoint(0, 0)));
+    }
+
+    static void ClickLine(MoveListDialog& list, int k) {
+        QListWidget& lines = Lines(list);
+        QTest::mouseClick(lines.viewport(), Qt::LeftButton, {},
+                          lines.visualItemRect(lines.item(k - 1)).topLeft() + QPoint(20, 8));
+    }
+
+    // The window's client area as it shows it.
+    static QImage Shown(MoveListDialog& list) {
+        return list.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -58,7 +76,7 @@ TEST_P(MoveListRefusal, TellsWhyAndOpensNoWindow) {
     Open();
     Place(GetParam().placed);
     const GameState before = State();
-    EXPECT_FALSE(RunMoveList([](frmMoveList&) {}));
+    EXPECT_FALSE(RunMoveList([](MoveListDialog&) {}));
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_EQ(told_[0].Prompt, GetParam().message);
     EXPECT_EQ(told_[0].Title, "Move List");
@@ -78,13 +96,15 @@ TEST_F(MoveList, ClickingLineThreeOfSevenKeepsThreeMovesWithTheFourthCardInHand)
     Open();
     Place(7);
     int lines = 0;
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
-        lines = list.pctMoveList.Count() - 1;
-        EXPECT_EQ(list.Caption(), "Moves");
-        EXPECT_EQ(list.MoveListChoice, 0);
-        EXPECT_EQ(list.pctMoveList(3).Pointer(), win::MousePointer::Custom);
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        lines = Lines(list).count();
+        EXPECT_EQ(list.windowTitle().toStdString(), "Moves");
+        EXPECT_EQ(list.Choice(), 0);
+        EXPECT_EQ(Lines(list).viewport()->cursor().pixmap().toImage(),
+                  Window().MouseIcon().pixmap().toImage())
+            << "the lines show the main window's own pointer";
         ClickLine(list, 3);
-        EXPECT_FALSE(list.Loaded()) << "a click closes the list";
+        EXPECT_FALSE(list.isVisible()) << "a click closes the list";
     }));
     EXPECT_EQ(lines, 7);
     EXPECT_EQ(State().MoveCount, 3);
@@ -101,47 +121,76 @@ TEST_F(MoveList, ClickingLineThreeOfSevenKeepsThreeMovesWithTheFourthCardInHand)
 TEST_F(MoveList, UpAndEnterChooseALineAsAClickDoesAndEscapeClosesWithoutAChoice) {
     Open();
     Place(5);
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
-        EXPECT_EQ(list.focusWidget(), &list.pctMoveList(5)) << "the last line has the keyboard";
-        EXPECT_EQ(list.pctMoveList(2).AccessibleName(), "2.  " + CardName(State().MoveLog[2].Card));
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        QListWidget& lines = Lines(list);
+        EXPECT_EQ(list.focusWidget(), &lines);
+        EXPECT_EQ(lines.currentRow(), 4) << "the last line has the keyboard";
         QTest::keyClick(list.focusWidget(), Qt::Key_Up);
         QTest::keyClick(list.focusWidget(), Qt::Key_Up);
         QTest::keyClick(list.focusWidget(), Qt::Key_Down);
-        EXPECT_EQ(list.focusWidget(), &list.pctMoveList(4));
+        EXPECT_EQ(lines.currentRow(), 3);
         QTest::keyClick(list.focusWidget(), Qt::Key_Return);
-        EXPECT_FALSE(list.Loaded());
+        EXPECT_FALSE(list.isVisible());
     }));
     EXPECT_EQ(State().MoveCount, 4);
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        QTest::keyClick(list.focusWidget(), Qt::Key_Up);
+        QTest::keyClick(list.focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(list.Choice(), 3) << "Space chooses as Enter does";
+    }));
+    EXPECT_EQ(State().MoveCount, 3);
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        QTest::keyClick(list.focusWidget(), Qt::Key_Up);
         QTest::keyClick(list.focusWidget(), Qt::Key_Escape);
-        EXPECT_FALSE(list.Loaded()) << "Escape closes as the close box does";
-        EXPECT_EQ(list.MoveListChoice, 0);
+        EXPECT_FALSE(list.isVisible()) << "Escape closes as the close box does";
+        EXPECT_EQ(list.Choice(), 0);
     }));
-    EXPECT_EQ(State().MoveCount, 4);
+    EXPECT_EQ(State().MoveCount, 3);
 }
 
 // The line with the keyboard showed nothing of it: the player walked blind.
 TEST_F(MoveList, TheLineWithTheKeyboardShowsInvertedAndOnlyThatOne) {
     Open();
     Place(4);
-    auto shown = [](frmMoveList& list, int k) { return list.pctMoveList(k).grab().toImage(); };
-    auto drawn = [](frmMoveList& list, int k) {
-        return gdi::SurfaceImage(list.pctMoveList(k).hDC()).convertToFormat(QImage::Format_RGB32);
-    };
     auto inverted = [](QImage image) {
         image.invertPixels();
         return image;
     };
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
         for (const int selected : {4, 3}) {
+            const QImage shown = Shown(list);
             for (int k = 1; k <= 4; ++k) {
-                const QImage expected = k == selected ? inverted(drawn(list, k)) : drawn(list, k);
-                EXPECT_EQ(shown(list, k).convertToFormat(QImage::Format_RGB32), expected)
+                const QImage line = MoveLinePicture(k, State().MoveLog[k]).copy(0, 0, 59, 17);
+                EXPECT_EQ(shown.copy(LinePlace(list, k).topLeft().x(),
+                                     LinePlace(list, k).topLeft().y(), 59, 17),
+                          k == selected ? inverted(line) : line)
                     << "line " << k << " with line " << selected << " selected";
             }
             QTest::keyClick(list.focusWidget(), Qt::Key_Up);
         }
-        list.Unload();
+        list.reject();
+    }));
+}
+
+TEST_F(MoveList, IsADialogListingTheMovesByTheirCardsNames) {
+    Open();
+    Place(5);
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&list);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), "Moves");
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(&Lines(list));
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->role(), QAccessible::List);
+        ASSERT_EQ(lines->childCount(), 5);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(lines->child(k - 1)->role(), QAccessible::ListItem) << k;
+            EXPECT_EQ(lines->child(k - 1)->text(QAccessible::Name).toStdString(),
+                      MoveNumberText(k) + CardName(State().MoveLog[k].Card));
+        }
+        list.reject();
     }));
 }
 
@@ -157,13 +206,13 @@ TEST_P(MoveListNoChange, LeavesTheGameAsItWas) {
     Place(5);
     const MoveLogEntries log = State().MoveLog;
     const BoardCards board = State().Board;
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
         if (GetParam().clickLastLine) {
             ClickLine(list, 5);
         } else {
             list.close();
         }
-        EXPECT_FALSE(list.Loaded());
+        EXPECT_FALSE(list.isVisible());
     }));
     EXPECT_EQ(State().MoveCount, 5);
     EXPECT_EQ(State().MoveLog, log);
@@ -183,10 +232,10 @@ TEST(MoveListText, OneDigitNumbersTakeTwoSpacesTwoDigitsOneSoTheRanksLineUp) {
 }
 
 TEST(MoveListText, DiamondsAndHeartsAreRedClubsAndSpadesBlack) {
-    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kClubs)), win::kBlack);
-    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kDiamonds)), win::RgbColour(255, 0, 0));
-    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kHearts)), win::RgbColour(255, 0, 0));
-    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kSpades)), win::kBlack);
+    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kClubs)), QColor(0, 0, 0));
+    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kDiamonds)), QColor(255, 0, 0));
+    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kHearts)), QColor(255, 0, 0));
+    EXPECT_EQ(MoveLineInk(SuitGlyphOf(kSpades)), QColor(0, 0, 0));
 }
 
 // Fifteen lines stacked without gaps; on each, the number in black left of
@@ -195,23 +244,27 @@ TEST(MoveListText, DiamondsAndHeartsAreRedClubsAndSpadesBlack) {
 TEST_F(MoveList, FifteenLinesStackAndDrawNumberRankAndSignInTheirColours) {
     Open();
     Place(15);
-    EXPECT_TRUE(RunMoveList([&](frmMoveList& list) {
-        win::LetWaitingEventsRun();
-        ASSERT_EQ(list.pctMoveList.Count(), 16);
-        EXPECT_FALSE(list.pctMoveList(0).Visible());
+    EXPECT_TRUE(RunMoveList([&](MoveListDialog& list) {
+        ASSERT_EQ(Lines(list).count(), 15);
         const QColor red(255, 0, 0);
         const QColor black(0, 0, 0);
+        gdi::Font courier;
+        courier.name = "Courier New";
+        courier.pixelSize = gdi::PointsToPixels(9);
+        // Away from the current line, which shows inverted.
+        Lines(list).setCurrentRow(-1);
+        const QImage shown = Shown(list);
         for (int k = 1; k <= 15; ++k) {
-            win::PictureBox& line = list.pctMoveList(k);
             SCOPED_TRACE("line " + std::to_string(k));
-            EXPECT_EQ(line.Top(), kMoveLineHeight * (k - 1));
-            EXPECT_EQ(line.Left(), 0);
-            EXPECT_EQ(line.Height(), kMoveLineHeight);
-            const int rankLeft = line.TextWidth(MoveNumberText(k));
-            EXPECT_EQ(rankLeft, line.TextWidth("10. "));
+            const QRect place = LinePlace(list, k);
+            EXPECT_EQ(place.top(), kMoveLineHeight * (k - 1));
+            EXPECT_EQ(place.left(), 0);
+            EXPECT_EQ(place.height(), kMoveLineHeight);
+            const int rankLeft = gdi::TextExtent(MoveNumberText(k), courier).width();
+            EXPECT_EQ(rankLeft, gdi::TextExtent("10. ", courier).width());
             const SuitCode suit = SuitCodeOf(State().MoveLog[k].Card);
             const bool isRed = suit == kDiamonds || suit == kHearts;
-            const QImage image = gdi::SurfaceImage(line.hDC());
+            const QImage image = shown.copy(0, place.top(), 59, kMoveLineHeight);
             int numberInk = 0, suitInk = 0, redLeftOfRank = 0, blackRightOfRank = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {

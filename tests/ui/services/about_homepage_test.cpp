@@ -3,8 +3,10 @@
 // them, including a build that has none.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+
 #include <string>
-#include <vector>
 
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/about_box.h"
@@ -13,23 +15,35 @@ namespace gridwell {
 namespace {
 
 TEST_F(ServicesTest, TheAboutBoxNamesTheLicenceAndLinksToTheBuildsAddress) {
-    AboutBox box(program_.AppFolder, &Window());
-    EXPECT_EQ(box.lblRights->Caption(), "Copyright \u00a9 the Gridwell developers");
-    EXPECT_NE(box.lblLicence->Caption().find("GNU GPL version 3 or later"), std::string::npos);
-    EXPECT_EQ(box.lblURL->Caption(), HomepageAddress());
-    EXPECT_EQ(box.lblURL->isHidden(), HomepageAddress().empty());
+    AboutBox box(program_.AppFolder, Window(), Window().MouseIcon());
+    EXPECT_EQ(box.findChild<QLabel*>("lblRights")->text().toStdString(),
+              "Copyright \u00a9 the Gridwell developers");
+    EXPECT_NE(box.findChild<QLabel*>("lblLicence")
+                  ->text()
+                  .toStdString()
+                  .find("GNU GPL version 3 or later"),
+              std::string::npos);
+    auto* link = box.findChild<QAbstractButton*>("lblURL");
+    ASSERT_EQ(link == nullptr, HomepageAddress().empty());
+    if (link != nullptr) {
+        EXPECT_EQ(link->text().toStdString(), HomepageAddress());
+        EXPECT_EQ(link->cursor().pixmap().toImage(), Window().MouseIcon().pixmap().toImage())
+            << "the link shows the main window's own pointer";
+    }
 }
 
-// A packager's build without a web address must show no link, and a click
-// where it would be opens nothing.
+// A packager's build without a web address must show no link, and the
+// keyboard finds nothing to open: Tab stays on OK.
 TEST_F(ServicesTest, WithoutAWebAddressTheAboutBoxShowsNoLinkAndOpensNothing) {
-    AboutBox box(program_.AppFolder, &Window(), "");
+    AboutBox box(program_.AppFolder, Window(), QCursor(), "");
     std::vector<std::string> opened;
     box.OpenAddress = [&](const std::string& address, const std::string&) {
         opened.push_back(address);
     };
-    EXPECT_TRUE(box.lblURL->isHidden());
-    box.lblURL->OnClick(-1);
+    EXPECT_EQ(box.findChild<QAbstractButton*>("lblURL"), nullptr);
+    const QList<QAbstractButton*> buttons = box.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text().toStdString(), "OK");
     EXPECT_TRUE(opened.empty());
 }
 

@@ -26,7 +26,7 @@ TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow)
     Window().mnuOptionsShowComputerThinking->Choose();  // on
     EXPECT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
     EXPECT_TRUE(program_.Thinking.Loaded());
-    EXPECT_TRUE(ThinkingWindowVisible());
+    EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
     if (strength == 3) {
         EXPECT_TRUE(messages_.empty());
@@ -113,10 +113,26 @@ TEST_F(ServicesTest, TheThinkingWindowIsMinimisedAndRestoredWithTheMainWindow) {
     program_.Thinking.Open();
     Window().SetState(win::WindowState::Minimized);
     Window().OnMinimiseOrRestore();
-    EXPECT_EQ(program_.Thinking.Window()->State(), win::WindowState::Minimized);
+    EXPECT_TRUE(program_.Thinking.Window()->isMinimized());
     Window().SetState(win::WindowState::Normal);
     Window().OnMinimiseOrRestore();
-    EXPECT_EQ(program_.Thinking.Window()->State(), win::WindowState::Normal);
+    EXPECT_FALSE(program_.Thinking.Window()->isMinimized());
+}
+
+// The window used to find "Show Computer Thinking" among the main window's
+// menus by its name to take the check mark off; now it says it closed, and
+// the main window listens.
+TEST_F(ServicesTest, ClosingTheThinkingWindowTakesTheCheckMarkOffShowComputerThinking) {
+    Window().OnActivateWindow();
+    ASSERT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
+    ThinkingWindow* thinking = program_.Thinking.Window();
+    ASSERT_NE(thinking, nullptr);
+    EXPECT_EQ(thinking->pos(), Window().pos() + QPoint(378, 50)) << "opened beside it";
+    thinking->close();
+    EXPECT_FALSE(Window().mnuOptionsShowComputerThinking->Checked());
+    EXPECT_FALSE(program_.Thinking.ShowThinking);
+    Window().mnuOptionsShowComputerThinking->Choose();
+    EXPECT_TRUE(program_.Thinking.Visible()) << "and the item opens it again";
 }
 
 }  // namespace

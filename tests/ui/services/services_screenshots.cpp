@@ -3,16 +3,18 @@
 //   xvfb-run -a services_screenshots <folder>
 // writes thinking-expert.png (the thinking window during an Expert search),
 // thinking-beside-board.png (the whole screen: the window beside the board),
-// about-box.png and splash.png.
+// thinking-fixed.png (the window showing the deal in dealing order, the same
+// picture every run), about-box.png, about-link.png (the box with the
+// keyboard on its link), about-screen.png (the whole screen) and splash.png.
 // Not a test: it asserts nothing, it shows.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "platform/window/form.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/screenshots.h"
@@ -20,7 +22,7 @@
 #include "ui/frm_quadix.h"
 #include "ui/program.h"
 #include "ui/services/about_box.h"
-#include "ui/services/frm_splash.h"
+#include "ui/services/splash_window.h"
 #include "ui/window_start.h"
 
 int main(int argc, char** argv) {
@@ -40,11 +42,11 @@ int main(int argc, char** argv) {
     program.EndProgram = [] {};
     bool saved = true;
     {
-        frmSplash splash(
+        SplashWindow splash(
             program, [] {}, programFolder);
         Settle(500);
         saved = SaveWindow(splash, folder + "/splash.png") && saved;
-        splash.Unload();
+        splash.close();
     }
     {
         frmQuadix window(program);
@@ -55,9 +57,10 @@ int main(int argc, char** argv) {
         program.Prefs.ComputerStrength = 3;
         program.Search->StartComputerSearch(program.State.GameNumber, 3);
         Settle(2500);
-        std::printf("best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
-                    program.Thinking.Window() ? program.Thinking.Window()->Caption().c_str() : "");
-        if (frmShowComputerThinking* thinking = program.Thinking.Window()) {
+        std::printf(
+            "best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
+            program.Thinking.Window() ? qPrintable(program.Thinking.Window()->windowTitle()) : "");
+        if (ThinkingWindow* thinking = program.Thinking.Window()) {
             saved = SaveWindow(*thinking, folder + "/thinking-expert.png") && saved;
         } else {
             std::printf("the thinking window is not open\n");
@@ -65,12 +68,31 @@ int main(int argc, char** argv) {
         }
         saved =
             Save(window.screen()->grabWindow(0), folder + "/thinking-beside-board.png") && saved;
+        program.Search->StopComputerSearch();
+        Settle(300);  // the last new best reaches the window first
+        if (ThinkingWindow* thinking = program.Thinking.Window()) {
+            Solution inDealingOrder{};
+            for (int k = 1; k <= kMoves; ++k) {
+                inDealingOrder[k] = static_cast<GridPosition>(k - 1);
+            }
+            thinking->Draw(inDealingOrder);
+            Settle(300);
+            saved = SaveWindow(*thinking, folder + "/thinking-fixed.png") && saved;
+        }
 
         QTimer::singleShot(500, [&] {
-            if (auto* box = dynamic_cast<AboutBox*>(win::FindForm("AboutBox"))) {
+            if (auto* box = window.findChild<AboutBox*>()) {
                 saved = SaveWindow(*box, folder + "/about-box.png") && saved;
                 saved = Save(box->screen()->grabWindow(0), folder + "/about-screen.png") && saved;
-                box->cmdOK->click();
+                // Tab, as a player presses it: the style shows focus frames
+                // once the keyboard has moved the focus.
+                box->activateWindow();
+                Settle(300);
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(box->focusWidget(), &tab);
+                Settle(300);
+                saved = SaveWindow(*box, folder + "/about-link.png") && saved;
+                box->accept();
             }
         });
         window.OnAbout();

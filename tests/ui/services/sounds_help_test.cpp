@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects through a recording player, the Sounds command, and the
 // help viewer at its three topics.
+#include <QAccessible>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "platform/shipped/shipped_files.h"
 #include "platform/window/events.h"
-#include "platform/window/shipped_files.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/odd_files.h"
 #include "tests/support/program_folder.h"
@@ -161,6 +163,24 @@ TEST_F(ServicesTest, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp
     EXPECT_EQ(program_.Help, nullptr);
 }
 
+// A screen reader hears a window named by its title (it was a filler), and
+// Escape puts it away until the next topic.
+TEST_F(ServicesTest, TheViewerIsANamedWindowThatEscapeCloses) {
+    Window().OnHelpContents();
+    ASSERT_NE(program_.Help, nullptr);
+    HelpViewer& viewer = *program_.Help;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&viewer);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Window);
+    EXPECT_EQ(node->text(QAccessible::Name).toStdString(), "Gridwell Help");
+    viewer.activateWindow();
+    win::LetWaitingEventsRun();
+    QTest::keyClick(&viewer.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
+    Window().OnHowToPlay();
+    EXPECT_TRUE(viewer.isVisible());
+}
+
 TEST_F(ServicesTest, AMissingHelpFileIsReportedInTheViewer) {
     testing_support::TempFolder empty;
     program_.HelpFilePath = empty.File("quadix.hlp");
@@ -200,7 +220,7 @@ TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
     program_.HelpFilePath = folder.File("quadix.hlp");
     ASSERT_TRUE(GetParam().make(program_.HelpFilePath));
 
-    CapturedLog log(win::lcShippedFiles().categoryName());
+    CapturedLog log(lcShippedFiles().categoryName());
     Window().OnHelpContents();
     ASSERT_NE(program_.Help, nullptr);
     EXPECT_TRUE(program_.Help->isVisible());

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking window: the grid it draws from a Solution, and how it follows
-// the search and its own close box.
+// the search, its close box and Escape.
 #include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <set>
 
 #include "deckpix/card_picture.h"
 #include "game/deal.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
-#include "platform/window/events.h"
-#include "platform/window/menu.h"
 #include "tests/support/application.h"
 #include "tests/support/program_folder.h"
 #include "ui/thinking/computer_search_qt.h"
@@ -34,6 +35,14 @@ class FixedSource final : public ThinkingSource {
     Deck deck{};
     std::unique_ptr<ComputerSearchQt> search;
 };
+
+Solution InDealingOrder() {
+    Solution solution{};
+    for (int k = 1; k <= kMoves; ++k) {
+        solution[k] = static_cast<GridPosition>(k - 1);
+    }
+    return solution;
+}
 
 class ThinkingWindowTest : public ::testing::Test {
   protected:
@@ -72,8 +81,13 @@ class ThinkingWindowTest : public ::testing::Test {
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    static QImage Cell(const frmShowComputerThinking& window, int column, int row) {
-        return gdi::SurfaceImage(window.hDC()).copy(column * 50, row * 66, 50, 66);
+    // What the window shows: its whole client area as it paints it.
+    static QImage Shown(ThinkingWindow& window) {
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage Cell(ThinkingWindow& window, int column, int row) {
+        return Shown(window).copy(column * 50, row * 66, 50, 66);
     }
 
     FixedSource source_;
@@ -82,15 +96,15 @@ class ThinkingWindowTest : public ::testing::Test {
 
 TEST_F(ThinkingWindowTest, DrawsEachCardShrunkIntoItsSquaresCellAndReleasesEveryObject) {
     Thinking().Open();
-    frmShowComputerThinking& window = *Thinking().Window();
-    ASSERT_EQ(window.Client().size(), QSize(200, 264));
+    ThinkingWindow& window = *Thinking().Window();
+    ASSERT_EQ(window.size(), QSize(200, 264));
     // Card k - 1 of the deal on square 15 - (k - 1): the grid reversed.
     Solution solution{};
     for (int k = 1; k <= kMoves; ++k) {
         solution[k] = static_cast<GridPosition>(kSquares - k);
     }
     const size_t handlesBefore = gdi::LiveHandleCount();
-    DrawSolution(solution);
+    window.Draw(solution);
     EXPECT_EQ(gdi::LiveHandleCount(), handlesBefore);
     for (int k = 1; k <= kMoves; ++k) {
         const int square = kSquares - k;
@@ -103,12 +117,8 @@ TEST_F(ThinkingWindowTest, DrawsEachCardShrunkIntoItsSquaresCellAndReleasesEvery
 // shrunk card shows shades between its colours, which picking never does.
 TEST_F(ThinkingWindowTest, ShrunkCardsAverageTheirPixelsRatherThanPickThem) {
     Thinking().Open();
-    frmShowComputerThinking& window = *Thinking().Window();
-    Solution solution{};
-    for (int k = 1; k <= kMoves; ++k) {
-        solution[k] = static_cast<GridPosition>(k - 1);
-    }
-    DrawSolution(solution);
+    ThinkingWindow& window = *Thinking().Window();
+    window.Draw(InDealingOrder());
     for (int k = 1; k <= kMoves; ++k) {
         const QImage whole = WholeCard(source_.deck[k - 1]).convertToFormat(QImage::Format_RGB32);
         std::set<QRgb> own;
@@ -130,33 +140,68 @@ TEST_F(ThinkingWindowTest, ShrunkCardsAverageTheirPixelsRatherThanPickThem) {
 
 TEST_F(ThinkingWindowTest, ASolutionOfZerosStacksEveryCardInTheTopLeftCellTheLastOnTop) {
     Thinking().Open();
-    frmShowComputerThinking& window = *Thinking().Window();
-    const QImage before = gdi::SurfaceImage(window.hDC()).copy();
-    DrawSolution(Solution{});
+    ThinkingWindow& window = *Thinking().Window();
+    window.Draw(InDealingOrder());
+    const QImage before = Shown(window);
+    window.Draw(Solution{});
     EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
     EXPECT_NE(Cell(window, 0, 0), ShrunkCard(source_.deck[0]));
-    // The rest of the board bitmap is black: it was never drawn on.
-    const QImage after = gdi::SurfaceImage(window.hDC());
+    // Every other cell is black: nothing of the last drawing stays.
+    const QImage after = Shown(window);
     EXPECT_EQ(after.pixelColor(199, 263), QColor(Qt::black));
     EXPECT_EQ(after.pixelColor(50, 0), QColor(Qt::black));
     EXPECT_NE(before.pixelColor(50, 0), QColor(Qt::black));
+    EXPECT_EQ(window.Picture().convertToFormat(QImage::Format_RGB32), after);
 }
 
-TEST_F(ThinkingWindowTest, OpensBesideTheMainWindowAndPaintsTheCurrentBestWithItsScore) {
-    win::FormDesign design;
-    design.Name = "frmQuadix";
-    win::Form main(design);
-    main.MoveTo(100, 40);
+TEST_F(ThinkingWindowTest, OpensBesideTheMainWindowAndShowsTheCurrentBestWithItsScore) {
+    QWidget main;
+    main.move(100, 40);
     source_.solution = Solution{};
     source_.score = 17;
+    Thinking().SetMainWindow(&main);
     Thinking().Open();
-    frmShowComputerThinking& window = *Thinking().Window();
+    ThinkingWindow& window = *Thinking().Window();
     EXPECT_EQ(window.pos(), QPoint(100 + 378, 40 + 50));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
-    win::LetWaitingEventsRun();
-    EXPECT_EQ(window.Caption(), "Best Solution So Far: 17");
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Best Solution So Far: 17");
     EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
+}
+
+// A window shown again after it was hidden shows what the search holds now,
+// not what it showed when it was hidden.
+TEST_F(ThinkingWindowTest, ShownAgainItShowsTheSearchsBestOfNow) {
+    source_.score = 5;
+    Thinking().Open();
+    ThinkingWindow& window = *Thinking().Window();
+    Thinking().Hide();
+    source_.solution = InDealingOrder();
+    source_.score = 29;
+    Thinking().Open();
+    EXPECT_EQ(&window, Thinking().Window()) << "the same window";
+    EXPECT_EQ(window.windowTitle().toStdString(), "Best Solution So Far: 29");
+    EXPECT_EQ(Cell(window, 1, 0), ShrunkCard(source_.deck[1]));
+}
+
+// What a screen reader finds: a window named by its caption, holding a
+// picture named by the caption whose description lists the cards by row.
+TEST_F(ThinkingWindowTest, IsAWindowWhosePictureNamesTheScoreAndTheCards) {
+    source_.solution = InDealingOrder();
+    source_.score = 44;
+    Thinking().Open();
+    ThinkingWindow& window = *Thinking().Window();
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name).toStdString(), "Best Solution So Far: 44");
+    ASSERT_EQ(top->childCount(), 1);
+    QAccessibleInterface* picture = top->child(0);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), "Best Solution So Far: 44");
+    const std::string cards = picture->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(cards.rfind("Row 1: " + CardName(source_.deck[0]) + ", ", 0), 0u) << cards;
+    EXPECT_NE(cards.find(". Row 4: "), std::string::npos) << cards;
 }
 
 // A search that the window can hear from; it never runs here.
@@ -165,12 +210,6 @@ class ThinkingFollowsSearch : public ThinkingWindowTest {
     void SetUp() override {
         ThinkingWindowTest::SetUp();
         source_.search = std::make_unique<ComputerSearchQt>(TallyxFunctions{});
-        design_.Name = "frmQuadix";
-        main_ = std::make_unique<win::Form>(design_);
-        showItem_ =
-            &main_->Menus().AddItem(main_->Menus().AddMenu("mnuOptions", "&Options"),
-                                    "mnuOptionsShowComputerThinking", "Show Computer &Thinking");
-        showItem_->SetChecked(true);
         Thinking().Open();
         Thinking().ShowThinking = true;
     }
@@ -179,40 +218,59 @@ class ThinkingFollowsSearch : public ThinkingWindowTest {
         source_.score = score;
         emit source_.search->BestSolutionChanged();
     }
-
-    win::FormDesign design_;
-    std::unique_ptr<win::Form> main_;
-    win::MenuItem* showItem_ = nullptr;
 };
 
 TEST_F(ThinkingFollowsSearch, ANewBestPutsTheScoreInTheCaptionAndRedraws) {
-    frmShowComputerThinking& window = *Thinking().Window();
-    gdi::FillRect(window.hDC(), QRect(0, 0, 200, 264), 0x0000FF);
+    ThinkingWindow& window = *Thinking().Window();
+    window.Draw(InDealingOrder());
     NewBest(23);
-    EXPECT_EQ(window.Caption(), "Best Solution So Far: 23");
+    EXPECT_EQ(window.windowTitle().toStdString(), "Best Solution So Far: 23");
     EXPECT_EQ(Cell(window, 0, 0), ShrunkCard(source_.deck[kMoves - 1]));
 }
 
-TEST_F(ThinkingFollowsSearch, ItsCloseBoxTakesTheCheckMarkOffAndTheSearchNoLongerDraws) {
-    frmShowComputerThinking* window = Thinking().Window();
-    window->close();
-    EXPECT_FALSE(Thinking().Loaded());
-    EXPECT_FALSE(ThinkingWindowVisible());
-    EXPECT_FALSE(Thinking().ShowThinking);
-    EXPECT_FALSE(showItem_->Checked());
+struct ClosingCase {
+    const char* name;
+    void (*close)(ThinkingWindow&);
+};
 
-    gdi::FillRect(window->hDC(), QRect(0, 0, 200, 264), 0x0000FF);
-    const QImage marked = gdi::SurfaceImage(window->hDC()).copy();
-    NewBest(31);
-    EXPECT_EQ(gdi::SurfaceImage(window->hDC()), marked);
-    EXPECT_NE(window->Caption(), "Best Solution So Far: 31");
+class ThinkingClosedByThePlayer : public ThinkingFollowsSearch,
+                                  public ::testing::WithParamInterface<ClosingCase> {};
+
+// The window used to find the main window's menu item by name to take its
+// check mark off; now it tells its owner, which tells the main window.
+TEST_P(ThinkingClosedByThePlayer, TellsItsOwnerClearsShowThinkingAndNoLongerDraws) {
+    ThinkingWindow* window = Thinking().Window();
+    QSignalSpy closed(&Thinking(), &ComputerThinking::WindowClosed);
+    GetParam().close(*window);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(Thinking().Loaded());
+    EXPECT_FALSE(Thinking().Visible());
+    EXPECT_FALSE(Thinking().ShowThinking);
+
+    window->Draw(InDealingOrder());
+    const QImage marked = window->Picture().copy();
+    NewBest(31);
+    EXPECT_EQ(window->Picture(), marked);
+    EXPECT_NE(window->windowTitle().toStdString(), "Best Solution So Far: 31");
+    EXPECT_FALSE(Thinking().Loaded());
+    Thinking().Close();
+    EXPECT_EQ(closed.count(), 1) << "told once";
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ThinkingClosedByThePlayer,
+    ::testing::Values(ClosingCase{"CloseBox", [](ThinkingWindow& w) { w.close(); }},
+                      ClosingCase{"Escape",
+                                  [](ThinkingWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ThinkingFollowsSearch, WithShowThinkingClearTheNextBestClosesTheWindow) {
+    QSignalSpy closed(&Thinking(), &ComputerThinking::WindowClosed);
     Thinking().ShowThinking = false;
     NewBest(12);
     EXPECT_FALSE(Thinking().Loaded());
+    EXPECT_EQ(closed.count(), 1);
 }
 
 }  // namespace

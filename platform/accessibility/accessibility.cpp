@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window/accessibility.h"
+#include "platform/accessibility/accessibility.h"
 
 #include <QAccessibleWidget>
 
 #include <algorithm>
 
-namespace gridwell::win {
+namespace gridwell {
 namespace {
 
 constexpr const char* kRoleProperty = "gridwellAccessibleRole";
@@ -192,4 +192,4 @@ void SetAccessibleTable(QWidget& table, const std::vector<std::string>& columns,
     }
 }
 
-}  // namespace gridwell::win
+}  // namespace gridwell

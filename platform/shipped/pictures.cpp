@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window/pictures.h"
+#include "platform/shipped/pictures.h"
 
 #include <QPixmap>
 
-#include "platform/window/shipped_files.h"
+#include "platform/shipped/shipped_files.h"
 
-namespace gridwell::win {
+namespace gridwell {
 
 QImage LoadPicture(const std::string& path) {
     const std::optional<QByteArray> bytes = ReadShippedFile(path, kMaxPictureBytes);
@@ -29,4 +29,4 @@ QCursor LoadCursorPicture(const std::string& path) {
     return QCursor(QPixmap::fromImage(image), x, y);
 }
 
-}  // namespace gridwell::win
+}  // namespace gridwell

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/window/pictures.h"
-#include "platform/window/shipped_files.h"
+#include "platform/shipped/pictures.h"
+#include "platform/shipped/shipped_files.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/odd_files.h"
 #include "tests/support/temp_folder.h"
 
-namespace gridwell::win {
+namespace gridwell {
 namespace {
 
 // Puts something at `path` in place of a picture; false when it could not.
@@ -103,4 +103,4 @@ TEST(Pictures, AFileThatIsNoPictureIsLogged) {
 }
 
 }  // namespace
-}  // namespace gridwell::win
+}  // namespace gridwell

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window/shipped_files.h"
+#include "platform/shipped/shipped_files.h"
 
 #include "platform/profile/file_io.h"
 
-namespace gridwell::win {
+namespace gridwell {
 
 Q_LOGGING_CATEGORY(lcShippedFiles, "gridwell.files")
 
@@ -17,4 +17,4 @@ std::optional<QByteArray> ReadShippedFile(const std::string& path, size_t maxByt
     return std::nullopt;
 }
 
-}  // namespace gridwell::win
+}  // namespace gridwell
