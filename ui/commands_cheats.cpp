@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The move list and the three cheats: none of the cheats changes the game,
 // they only show cards of the deal the player would not see yet.
-#include "platform/window/dialogs.h"
 #include "ui/board/board_painting.h"
 #include "ui/cheats/frm_peek.h"
 #include "ui/frm_quadix.h"
 #include "ui/moves/frm_move_list.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 void frmQuadix::OnMoveList() {
     const GameState& state = program_.State;
     if (state.CardIndex == 0) {
-        win::MsgBox("No moves have been made yet.", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Information, "Move List");
+        TellPlayer(this, QMessageBox::Information, "Move List", "No moves have been made yet.");
         return;
     }
     if (state.CardIndex == kSquares) {
-        win::MsgBox("The game is over.  Undo is not allowed at this point in the game.",
-                    win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, "Move List");
+        TellPlayer(this, QMessageBox::Information, "Move List",
+                   "The game is over.  Undo is not allowed at this point in the game.");
         return;
     }
     const int16_t choice = ShowMoveList(state, *this);
@@ -55,9 +54,9 @@ void frmQuadix::OnPreviewNextCard() {
         return;
     }
     if (gameOver) {
-        win::MsgBox(
-            "The game is over. This feature will take effect at the start of the next game.",
-            win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, "Preview Next Card");
+        TellPlayer(
+            this, QMessageBox::Information, "Preview Next Card",
+            "The game is over. This feature will take effect at the start of the next game.");
         return;
     }
     DrawNextCardPreview(*this);
@@ -65,8 +64,8 @@ void frmQuadix::OnPreviewNextCard() {
 
 void frmQuadix::OnShowRemainingCards() {
     if (program_.State.CardIndex == kSquares) {
-        win::MsgBox("All the cards have been played.", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Exclamation, "Show Remaining Cards");
+        TellPlayer(this, QMessageBox::Warning, "Show Remaining Cards",
+                   "All the cards have been played.");
         return;
     }
     OpenPeekWindow(program_.State, program_.Deckpix, *this);

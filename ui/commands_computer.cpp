@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's strength and its thinking window, which opens with the
 // main window's first activation and follows it when minimised.
-#include "platform/window/dialogs.h"
 #include "ui/frm_quadix.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -20,8 +20,8 @@ void frmQuadix::OnComputerStrength(int index) {
     }
     // The running search keeps the budget it started with.
     if (program_.State.CardIndex != kSquares) {
-        win::MsgBox("This change will take effect next game.", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Information, "Change in Computer Strength");
+        TellPlayer(this, QMessageBox::Information, "Change in Computer Strength",
+                   "This change will take effect next game.");
     }
 }
 
@@ -30,8 +30,7 @@ void frmQuadix::OnShowComputerThinking() {
     ComputerThinking& thinking = program_.Thinking;
     if (mnuOptionsShowComputerThinking->Checked()) {
         if (program_.Prefs.ComputerStrength != kExpert) {
-            win::MsgBox(kBelowExpertNote, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information,
-                        "Show Computer Thinking");
+            TellPlayer(this, QMessageBox::Information, "Show Computer Thinking", kBelowExpertNote);
         }
         if (!thinking.Loaded()) {
             thinking.Open();

@@ -9,6 +9,7 @@
 #include "storage/game_history.h"
 #include "ui/frm_quadix.h"
 #include "ui/game_number_entry.h"
+#include "ui/services/message_box.h"
 #include "ui/window_start.h"
 
 namespace gridwell {
@@ -42,8 +43,8 @@ void frmQuadix::OnSelectGame() {
             StartGame(GameKind::SelectGame, entry.GameNumber);
             return;
         default:
-            win::MsgBox(GameNumberEntryMessage(entry.Verdict), win::MsgBoxButtons::Ok,
-                        win::MsgBoxIcon::Exclamation, kInvalidGameNumberTitle);
+            TellPlayer(this, QMessageBox::Warning, kInvalidGameNumberTitle,
+                       GameNumberEntryMessage(entry.Verdict));
             return;
     }
 }

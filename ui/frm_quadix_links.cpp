@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's calls into the other parts of the game, kept in one
 // place so that the game flow, start-up and shutdown read as their steps.
-#include "platform/window/dialogs.h"
 #include "storage/preferences.h"
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
 #include "ui/scores/frm_high_scores.h"
 #include "ui/services/help_viewer.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
 
-void ReportPreferencesProblem(Program& program, const FileOutcome& outcome, const char* what) {
+void ReportPreferencesProblem(QWidget* window, Program& program, const FileOutcome& outcome,
+                              const char* what) {
     if (outcome || program.PreferencesProblemShown) {
         return;
     }
     program.PreferencesProblemShown = true;
-    win::MsgBox(std::string(what) + "\n\n" + outcome.Reason, win::MsgBoxButtons::Ok,
-                win::MsgBoxIcon::Exclamation, kPreferencesProblemTitle);
+    TellPlayer(window, QMessageBox::Warning, kPreferencesProblemTitle,
+               QString::fromStdString(std::string(what) + "\n\n" + outcome.Reason));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void frmQuadix::SetHelpFile() {
 
 void frmQuadix::LoadPreferences() {
     QuadixPreferenceMenus menus(*this);
-    ReportPreferencesProblem(program_, ReadPreferences(program_.Prefs, menus), kPreferencesNotRead);
+    ReportPreferencesProblem(this, program_, ReadPreferences(program_.Prefs, menus),
+                             kPreferencesNotRead);
 }
 
 void frmQuadix::AddGameToHistory() {
@@ -38,7 +40,7 @@ void frmQuadix::AddGameToHistory() {
 
 void frmQuadix::SavePreferences() {
     QuadixPreferenceMenus menus(*this);
-    ReportPreferencesProblem(program_, WritePreferences(program_.Prefs, menus),
+    ReportPreferencesProblem(this, program_, WritePreferences(program_.Prefs, menus),
                              kPreferencesNotSaved);
 }
 
@@ -81,8 +83,8 @@ void frmQuadix::ReportUnreadableHighScores(const std::string& reason) {
         return;
     }
     unreadableHighScoresReported_ = true;
-    win::MsgBox(std::string(kHighScoresNotRead) + "\n\n" + reason, win::MsgBoxButtons::Ok,
-                win::MsgBoxIcon::Exclamation, kHighScoresCaption);
+    TellPlayer(this, QMessageBox::Warning, kHighScoresCaption,
+               QString::fromStdString(std::string(kHighScoresNotRead) + "\n\n" + reason));
 }
 
 void frmQuadix::CloseHelpViewer() {

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/window/dialogs.h"
 #include "storage/saved_game.h"
 #include "ui/board/board_names.h"
 #include "ui/frm_quadix.h"
+#include "ui/services/message_box.h"
 #include "ui/statistics/frm_statistics.h"
 
 namespace gridwell {
@@ -143,8 +143,8 @@ void frmQuadix::ChangeStatistics(const std::function<void(GameStatistics&)>& cha
         if (quietly) {
             qCWarning(lcPlayerData, "%s", problem.c_str());
         } else {
-            win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                        kStatisticsProblemTitle);
+            TellPlayer(this, QMessageBox::Warning, kStatisticsProblemTitle,
+                       QString::fromStdString(problem));
         }
     }
     if (statisticsWindow_) {

@@ -11,10 +11,10 @@
 #include "engine/tallyx_library.h"
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/profile/user_folders.h"
-#include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "ui/board/board_names.h"
 #include "ui/services/frm_splash.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -103,8 +103,8 @@ void RunStartUp(frmQuadix& window, const StartUpOptions& options) {
 }
 
 void ShowStartUpFailure(const char* description) {
-    win::MsgBox(description, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                kStartUpFailureTitle);
+    // The main window is not shown yet: the box stands on its own.
+    TellPlayer(nullptr, QMessageBox::Warning, kStartUpFailureTitle, description);
 }
 
 }  // namespace

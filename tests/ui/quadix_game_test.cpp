@@ -15,6 +15,7 @@
 #include "engine/best_arrangement.h"
 #include "platform/window/dialogs.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/ui/quadix_fixture.h"
 
 namespace gridwell {
@@ -369,14 +370,14 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
     Open();
     Click(0);
     std::vector<win::InputBoxRequest> asked;
-    std::vector<win::MessageBoxRequest> told;
+    std::vector<MessageBoxRequest> told;
     win::ScopedInputBoxHandler input([&](const win::InputBoxRequest& request) {
         asked.push_back(request);
         return std::string(GetParam().typed);
     });
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
     Window().mnuGameSelect->Action().trigger();
 
@@ -394,10 +395,10 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
         EXPECT_TRUE(told.empty());
     } else {
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].Prompt, message);
+        EXPECT_EQ(told[0].Text, QString::fromStdString(message));
         EXPECT_EQ(told[0].Title, "Invalid Game Number");
-        EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
-        EXPECT_EQ(told[0].Buttons, win::MsgBoxButtons::Ok);
+        EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
+        EXPECT_EQ(told[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     const int32_t game = GetParam().game;
     if (game == 0) {

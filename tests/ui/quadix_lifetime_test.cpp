@@ -16,8 +16,8 @@
 #include <sys/resource.h>
 
 #include "platform/dynlib/dynamic_library.h"
-#include "platform/window/dialogs.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/services/frm_splash.h"
@@ -40,10 +40,10 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     testing_support::TempFolder folder;
     ScopedConfigFolder config(folder.File("config"));
     const std::string appFolder = MirrorProgramFolder(folder.File("bin"), GetParam());
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     // As main() starts the program, from the splash window on.
@@ -65,9 +65,9 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
 
     EXPECT_FALSE(started);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + GetParam());
+    EXPECT_EQ(told[0].Text, QString("Error loading DLL - ") + GetParam());
     EXPECT_EQ(told[0].Title, "Gridwell - Form_Load");
-    EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
     EXPECT_EQ(win::FindForm("frmSplash"), nullptr);
     EXPECT_FALSE(AnyWindowShown());
 
@@ -150,10 +150,10 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
     }
     const std::string reason = LoadLibraryFile(appFolder + broken.file).Error;
     ASSERT_FALSE(reason.empty());
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     Program program;
@@ -166,9 +166,10 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
         warnings = recorder.In("gridwell.loading");
     }
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + broken.file);
+    EXPECT_EQ(told[0].Text, QString("Error loading DLL - ") + broken.file);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].Text.find(told[0].Prompt), std::string::npos) << warnings[0].Text;
+    EXPECT_NE(warnings[0].Text.find(told[0].Text.toStdString()), std::string::npos)
+        << warnings[0].Text;
     EXPECT_NE(warnings[0].Text.find(reason), std::string::npos) << warnings[0].Text;
 
     window.reset();
@@ -316,20 +317,20 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
         QFile::remove(ini);
         QDir().mkpath(ini);
     }
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     Open();
     EXPECT_EQ(told.size(), c.toldAtStartUp ? 1u : 0u);
     Window().mnuExit->Action().trigger();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt.rfind(std::string(c.message) + "\n\n", 0), 0u) << told[0].Prompt;
-    EXPECT_NE(told[0].Prompt.find("quadix.ini"), std::string::npos) << told[0].Prompt;
+    EXPECT_TRUE(told[0].Text.startsWith(QString(c.message) + "\n\n")) << told[0].Text.toStdString();
+    EXPECT_TRUE(told[0].Text.contains("quadix.ini")) << told[0].Text.toStdString();
     EXPECT_EQ(told[0].Title, kPreferencesProblemTitle);
-    EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "storage/saved_game.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/message_boxes.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/statistics/frm_statistics.h"
 
@@ -96,10 +97,10 @@ class PlayerRecord : public ::testing::Test {
     ScopedEnvironment data_{"XDG_DATA_HOME", dataHome_};
     std::string dataFolder_ = dataHome_ + "/gridwell/";
     std::string appFolder_ = MirrorProgramFolder(folder_.File("bin"));
-    std::vector<win::MessageBoxRequest> told_;
-    win::ScopedMessageBoxHandler messages_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told_;
+    ScopedMessageBoxAnswer messages_{[this](const MessageBoxRequest& request) {
         told_.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     }};
 };
 
@@ -367,7 +368,7 @@ TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
     run->Window().mnuReplay->Action().trigger();
     run->PlaceAll();
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_NE(told_[0].Prompt.find(".unreadable"), std::string::npos) << told_[0].Prompt;
+    EXPECT_TRUE(told_[0].Text.contains(".unreadable")) << told_[0].Text.toStdString();
     EXPECT_EQ(ReadFile(DataFile(kStatisticsFileName) + ".unreadable"),
               "gridwell-statistics 1\nstarted");
     EXPECT_EQ(run->Window().Statistics().Figures().Finished, 2);
@@ -375,7 +376,7 @@ TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
 
 struct ResetCase {
     const char* name;
-    win::MsgBoxResult answer;
+    QMessageBox::StandardButton answer;
     const char* finished;
 };
 
@@ -388,8 +389,8 @@ TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
     frmStatistics* statistics = run->Window().StatisticsWindow();
     ASSERT_NE(statistics, nullptr);
     std::vector<std::string> asked;
-    win::ScopedMessageBoxHandler answer([&](const win::MessageBoxRequest& request) {
-        asked.push_back(request.Prompt);
+    ScopedMessageBoxAnswer answer([&](const MessageBoxRequest& request) {
+        asked.push_back(request.Text.toStdString());
         return GetParam().answer;
     });
     statistics->cmdReset->click();
@@ -402,8 +403,8 @@ TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, StatisticsReset,
-                         ::testing::Values(ResetCase{"Yes", win::MsgBoxResult::Yes, "0"},
-                                           ResetCase{"No", win::MsgBoxResult::No, "1"}),
+                         ::testing::Values(ResetCase{"Yes", QMessageBox::Yes, "0"},
+                                           ResetCase{"No", QMessageBox::No, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Under a real X server, through the keys: five cards, Ctrl+Q, a new start

@@ -11,6 +11,7 @@
 #include "platform/window/pictures.h"
 #include "platform/window/units.h"
 #include "storage/player_name.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -187,27 +188,25 @@ void frmHighScores::OnOK() {
     if (entryRow_ != 0) {
         const HighScoreSave saved = HighScoresOk(state_, file_, txtName(entryRow_ - 1).Text());
         if (saved.Result == HighScoreSaveResult::NoLongerEnters) {
-            AskPlayer(kHighScoreNoLongerEnters, win::MsgBoxButtons::Ok,
-                      win::MsgBoxIcon::Information, kHighScoresCaption);
+            AskPlayer(QMessageBox::Information, kHighScoresCaption, kHighScoreNoLongerEnters);
         } else if (saved.Result == HighScoreSaveResult::NotSaved) {
             // The entry stays pending, so High Scores can offer it again.
-            AskPlayer(std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason,
-                      win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation, kHighScoresCaption);
+            AskPlayer(QMessageBox::Warning, kHighScoresCaption,
+                      std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason);
         }
     }
     Unload();
 }
 
 void frmHighScores::OnClear() {
-    const win::MsgBoxResult answer = AskPlayer(kClearHighScoresQuestion, win::MsgBoxButtons::YesNo,
-                                               win::MsgBoxIcon::Question, kClearHighScoresTitle);
-    if (answer != win::MsgBoxResult::Yes) {
+    if (AskPlayer(QMessageBox::Question, kClearHighScoresTitle, kClearHighScoresQuestion,
+                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     const FileOutcome cleared = HighScoresClear(file_);
     if (!cleared) {
-        AskPlayer(std::string(kHighScoresNotCleared) + "\n\n" + cleared.Reason,
-                  win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation, kHighScoresCaption);
+        AskPlayer(QMessageBox::Warning, kHighScoresCaption,
+                  std::string(kHighScoresNotCleared) + "\n\n" + cleared.Reason);
     }
     Unload();
 }
@@ -219,10 +218,16 @@ void frmHighScores::OnDeactivateWindow() {
     }
 }
 
-win::MsgBoxResult frmHighScores::AskPlayer(const std::string& prompt, win::MsgBoxButtons buttons,
-                                           win::MsgBoxIcon icon, const std::string& title) {
+QMessageBox::StandardButton frmHighScores::AskPlayer(QMessageBox::Icon icon,
+                                                     const std::string& title,
+                                                     const std::string& text,
+                                                     QMessageBox::StandardButtons buttons) {
     askingPlayer_ = true;
-    const win::MsgBoxResult answer = win::MsgBox(prompt, buttons, icon, title);
+    // The first button answers Enter, as the box has always done.
+    const QMessageBox::StandardButton first =
+        buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    const QMessageBox::StandardButton answer = ShowMessageBox(
+        {this, icon, QString::fromStdString(title), QString::fromStdString(text), buttons, first});
     askingPlayer_ = false;
     return answer;
 }

@@ -10,6 +10,7 @@
 // offered again the next time the window opens.
 #pragma once
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,7 +18,6 @@
 
 #include "platform/window/control_array.h"
 #include "platform/window/controls.h"
-#include "platform/window/dialogs.h"
 #include "platform/window/form.h"
 #include "storage/high_score_file.h"
 #include "storage/high_scores.h"
@@ -61,8 +61,9 @@ class frmHighScores final : public win::Form {
     void ShowView(const HighScoreView& view);
     // A message box over this window, which stays open while the player
     // answers it.
-    win::MsgBoxResult AskPlayer(const std::string& prompt, win::MsgBoxButtons buttons,
-                                win::MsgBoxIcon icon, const std::string& title);
+    QMessageBox::StandardButton AskPlayer(QMessageBox::Icon icon, const std::string& title,
+                                          const std::string& text,
+                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
     HighScoreState& state_;
     HighScoreFile file_;

@@ -295,29 +295,14 @@ TEST(WindowLayerMenu, ChoosingAnItemLeavesItsCheckMarkToTheHandlerAndDisabledIte
 }
 
 TEST(WindowLayerDialogs, AnInstalledHandlerAnswersAndTheScopeRestoresThePrevious) {
-    std::vector<MessageBoxRequest> asked;
     {
-        ScopedMessageBoxHandler answer([&](const MessageBoxRequest& r) {
-            asked.push_back(r);
-            return MsgBoxResult::No;
+        ScopedInputBoxHandler typed([](const InputBoxRequest& r) {
+            EXPECT_EQ(r.PositionTwips, QPoint(150, 1500));
+            return r.Default + "2";
         });
-        EXPECT_EQ(
-            MsgBox("Clear High Scores?", MsgBoxButtons::YesNo, MsgBoxIcon::Question, "Confirm"),
-            MsgBoxResult::No);
-        {
-            ScopedInputBoxHandler typed([](const InputBoxRequest& r) {
-                EXPECT_EQ(r.PositionTwips, QPoint(150, 1500));
-                return r.Default + "2";
-            });
-            EXPECT_EQ(InputBox("Enter a number", "Enter Game Number", "1", QPoint(150, 1500)),
-                      "12");
-        }
+        EXPECT_EQ(InputBox("Enter a number", "Enter Game Number", "1", QPoint(150, 1500)), "12");
     }
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].Title, "Confirm");
-    EXPECT_EQ(asked[0].Icon, MsgBoxIcon::Question);
-    EXPECT_FALSE(SetMessageBoxHandler({})) << "the real dialogs are back";
-    EXPECT_FALSE(SetInputBoxHandler({}));
+    EXPECT_FALSE(SetInputBoxHandler({})) << "the real dialog is back";
 }
 
 TEST_F(WindowLayerForm, AKeyGoesToKeyDownFirstAndOnToTheWindowWhenLeftAlone) {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "tests/storage/high_score_bytes.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "ui/scores/frm_high_scores.h"
@@ -66,11 +66,11 @@ class HighScoresWindowTest : public ::testing::Test {
     std::string folder_ = temp_.Path();
     std::unique_ptr<QWidget> main_;
     HighScoreState state_;
-    std::vector<win::MessageBoxRequest> asked_;
-    std::optional<win::MsgBoxResult> answer_;
-    win::ScopedMessageBoxHandler answers_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> asked_;
+    std::optional<QMessageBox::StandardButton> answer_;
+    ScopedMessageBoxAnswer answers_{[this](const MessageBoxRequest& request) {
         asked_.push_back(request);
-        return answer_.value_or(win::MsgBoxResult::Ok);
+        return answer_.value_or(QMessageBox::Ok);
     }};
 };
 
@@ -228,17 +228,17 @@ TEST_F(HighScoresWindowTest, ClearAsksAndOnlyYesDeletesTheTable) {
     const std::string table = Record(1, "Ann", 57);
     WriteFile(DataPath(), table);
     frmHighScores& window = Open();
-    answer_ = win::MsgBoxResult::No;
+    answer_ = QMessageBox::No;
     window.cmdClear->click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt, "Clear High Scores?");
+    EXPECT_EQ(asked_[0].Text, "Clear High Scores?");
     EXPECT_EQ(asked_[0].Title, "Confirm");
-    EXPECT_EQ(asked_[0].Buttons, win::MsgBoxButtons::YesNo);
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Question);
+    EXPECT_EQ(asked_[0].Buttons, (QMessageBox::Yes | QMessageBox::No));
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Question);
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), table);
 
-    answer_ = win::MsgBoxResult::Yes;
+    answer_ = QMessageBox::Yes;
     window.cmdClear->click();
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(std::filesystem::exists(DataPath()));
@@ -277,9 +277,9 @@ TEST_F(HighScoresWindowTest, OkTellsThePlayerWhenTheScoreNoLongerEnters) {
 
     window.cmdOK->click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt, "Your score no longer enters the high-score table.");
+    EXPECT_EQ(asked_[0].Text, "Your score no longer enters the high-score table.");
     EXPECT_EQ(asked_[0].Title, "High Scores");
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Information);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), other);
     EXPECT_EQ(state_.HighScoreRank, 0);
@@ -296,10 +296,10 @@ TEST_P(UnwritableFolderTest, OkSaysTheTableWasNotSavedAndTheGameGoesOn) {
     frmHighScores& window = Finish(57);
     window.cmdOK->click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt.rfind("The high-score table could not be saved.\n\n", 0), 0u)
-        << asked_[0].Prompt;
-    EXPECT_GT(asked_[0].Prompt.size(), std::string(kHighScoresNotSaved).size() + 2);
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_TRUE(asked_[0].Text.startsWith("The high-score table could not be saved.\n\n"))
+        << asked_[0].Text.toStdString();
+    EXPECT_GT(asked_[0].Text.size(), QString(kHighScoresNotSaved).size() + 2);
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Warning);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(state_.HighScoreRank, 1);  // offered again from the menu
     EXPECT_EQ(Open().EntryRow(), 1);

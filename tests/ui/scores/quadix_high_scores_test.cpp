@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/dialogs.h"
 #include "storage/high_score_file.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/scores/frm_high_scores.h"
 
@@ -23,10 +23,10 @@ class QuadixHighScores : public QuadixWindow {
         }
     }
 
-    std::vector<win::MessageBoxRequest> told_;
-    win::ScopedMessageBoxHandler answers_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told_;
+    ScopedMessageBoxAnswer answers_{[this](const MessageBoxRequest& request) {
         told_.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     }};
 };
 
@@ -47,11 +47,13 @@ TEST_F(QuadixHighScores, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
         EXPECT_EQ(win::FindForm(kHighScoresFormName), nullptr);
     }
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Prompt.rfind("The high-score table could not be read.\n\n", 0), 0u)
-        << told_[0].Prompt;
-    EXPECT_NE(told_[0].Prompt.find(table), std::string::npos) << "the reason names the file";
+    EXPECT_TRUE(told_[0].Text.startsWith("The high-score table could not be read.\n\n"))
+        << told_[0].Text.toStdString();
+    EXPECT_TRUE(told_[0].Text.contains(QString::fromStdString(table)))
+        << "the reason names the file";
     EXPECT_EQ(told_[0].Title, "High Scores");
-    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(told_[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(told_[0].Parent, &Window());
     EXPECT_TRUE(std::filesystem::is_directory(table));
 }
 
