@@ -1,51 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting games and leaving the program: the Game menu and the window's
 // own end.
-#include <QApplication>
-
 #include "engine/tallyx_library.h"
 #include "platform/dynlib/dynamic_library.h"
-#include "platform/window/dialogs.h"
 #include "storage/game_history.h"
 #include "ui/frm_quadix.h"
-#include "ui/game_number_entry.h"
-#include "ui/services/message_box.h"
+#include "ui/select_game/select_game_dialog.h"
 #include "ui/window_start.h"
 
 namespace gridwell {
-namespace {
-
-// The input box's corner, in twips from the active window's top-left corner.
-constexpr int kSelectGameLeftTwips = 150;
-constexpr int kSelectGameTopTwips = 1500;
-
-QPoint SelectGameBoxCorner(const QWidget& fallback) {
-    const QWidget* active = QApplication::activeWindow();
-    const QPoint corner = (active != nullptr ? active : &fallback)->pos();
-    return QPoint(win::PixelsToTwips(corner.x()) + kSelectGameLeftTwips,
-                  win::PixelsToTwips(corner.y()) + kSelectGameTopTwips);
-}
-
-}  // namespace
 
 void frmQuadix::OnNewGame() {
     StartGame(GameKind::NewGame);
 }
 
 void frmQuadix::OnSelectGame() {
-    const std::string text = win::InputBox(kSelectGamePrompt, kSelectGameTitle, kSelectGameDefault,
-                                           SelectGameBoxCorner(*this));
-    const GameNumberEntry entry = ReadGameNumberEntry(text);
-    switch (entry.Verdict) {
-        case GameNumberVerdict::Empty:
-            return;
-        case GameNumberVerdict::Accepted:
-            StartGame(GameKind::SelectGame, entry.GameNumber);
-            return;
-        default:
-            TellPlayer(this, QMessageBox::Warning, kInvalidGameNumberTitle,
-                       GameNumberEntryMessage(entry.Verdict));
-            return;
+    if (const std::optional<int32_t> game = AskGameNumber(this)) {
+        StartGame(GameKind::SelectGame, *game);
     }
 }
 

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "engine/best_arrangement.h"
-#include "platform/window/dialogs.h"
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/ui/quadix_fixture.h"
+#include "ui/select_game/select_game_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -355,8 +356,9 @@ TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
     }
 }
 
-// Select Game through the window: the input box, then nothing, a refusal or
-// a new game. What each typed text means is game_number_entry_test's.
+// Select Game through the window: its box, then nothing, a refusal or a new
+// game. What each typed text means is game_number_entry_test's; the box's
+// own keys are select_game_dialog_test's.
 struct SelectCase {
     const char* name;
     const char* typed;
@@ -369,26 +371,24 @@ class QuadixSelectGame : public QuadixGame, public ::testing::WithParamInterface
 TEST_P(QuadixSelectGame, AnswersTheTypedText) {
     Open();
     Click(0);
-    std::vector<win::InputBoxRequest> asked;
     std::vector<MessageBoxRequest> told;
-    win::ScopedInputBoxHandler input([&](const win::InputBoxRequest& request) {
-        asked.push_back(request);
-        return std::string(GetParam().typed);
-    });
     ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
         return QMessageBox::Ok;
     });
+    testing_support::ModalAnswer typed([&](QWidget& shown) {
+        auto* dialog = dynamic_cast<SelectGameDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "Enter a number between 1 and 500,000");
+        EXPECT_EQ(dialog->windowTitle(), "Enter Game Number");
+        EXPECT_EQ(dialog->textValue(), "1");
+        EXPECT_EQ(dialog->parentWidget(), &Window());
+        EXPECT_EQ(dialog->pos(), Window().pos() + QPoint(10, 100));
+        dialog->setTextValue(GetParam().typed);
+        dialog->accept();
+    });
     Window().mnuGameSelect->Action().trigger();
-
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].Prompt, "Enter a number between 1 and 500,000");
-    EXPECT_EQ(asked[0].Title, "Enter Game Number");
-    EXPECT_EQ(asked[0].Default, "1");
-    ASSERT_TRUE(asked[0].PositionTwips.has_value());
-    const QWidget* active = QApplication::activeWindow();
-    const QPoint corner = (active != nullptr ? active : &Window())->pos();
-    EXPECT_EQ(*asked[0].PositionTwips, QPoint(corner.x() * 15 + 150, corner.y() * 15 + 1500));
+    EXPECT_TRUE(typed.Shown());
 
     const std::string message = GetParam().message;
     if (message.empty()) {
@@ -399,6 +399,7 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
         EXPECT_EQ(told[0].Title, "Invalid Game Number");
         EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
         EXPECT_EQ(told[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_NE(told[0].Parent, nullptr);
     }
     const int32_t game = GetParam().game;
     if (game == 0) {

@@ -5,6 +5,7 @@
 // one quietly, and finished games count in the statistics once each.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <array>
@@ -13,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/dialogs.h"
 #include "storage/saved_game.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/statistics/frm_statistics.h"
 
@@ -192,7 +193,14 @@ TEST_P(StartingAnotherGame, DiscardsTheKeptOne) {
     auto run = Start();
     ASSERT_EQ(run->State().GameNumber, 482);
     ASSERT_TRUE(Kept()) << "kept until the next game starts";
-    win::ScopedInputBoxHandler input([](const win::InputBoxRequest&) { return "77"; });
+    // Select Game's box, if it comes, takes game 77.
+    testing_support::ModalAnswer typed([](QWidget& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "77");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     GetParam().start(run->Window());
     EXPECT_FALSE(Kept());
     EXPECT_EQ(run->State().MoveCount, 0);
