@@ -362,8 +362,9 @@ TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
 struct SelectCase {
     const char* name;
     const char* typed;
-    const char* message;  // "" when no box is shown
-    int32_t game;         // the game dealt, 0 when the game in play stays
+    const char* message;    // "" when no box is shown
+    const char* corrected;  // typed after a refusal; nullptr: Escape then
+    int32_t game;           // the game dealt, 0 when the game in play stays
 };
 
 class QuadixSelectGame : public QuadixGame, public ::testing::WithParamInterface<SelectCase> {};
@@ -386,6 +387,15 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
         EXPECT_EQ(dialog->pos(), Window().pos() + QPoint(10, 100));
         dialog->setTextValue(GetParam().typed);
         dialog->accept();
+        if (dialog->isVisible()) {
+            // Refused: the box stayed for a correction.
+            if (GetParam().corrected == nullptr) {
+                dialog->reject();
+            } else {
+                dialog->setTextValue(GetParam().corrected);
+                dialog->accept();
+            }
+        }
     });
     Window().mnuGameSelect->Action().trigger();
     EXPECT_TRUE(typed.Shown());
@@ -417,9 +427,10 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
 constexpr const char* kHuh = "Huh? That doesn't look like a number to me.";
 
 INSTANTIATE_TEST_SUITE_P(Quadix, QuadixSelectGame,
-                         ::testing::Values(SelectCase{"EmptyOrCancelled", "", "", 0},
-                                           SelectCase{"Letters", "abc", kHuh, 0},
-                                           SelectCase{"HalfToEvenUp", "3.5", "", 4}),
+                         ::testing::Values(SelectCase{"EmptyOrCancelled", "", "", nullptr, 0},
+                                           SelectCase{"LettersThenEscape", "abc", kHuh, nullptr, 0},
+                                           SelectCase{"LettersCorrected", "abc", kHuh, "7", 7},
+                                           SelectCase{"HalfToEvenUp", "3.5", "", nullptr, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/select_game/select_game_dialog.h"
 
+#include <QLineEdit>
+
 #include "ui/game_number_entry.h"
 #include "ui/services/message_box.h"
 
@@ -33,8 +35,13 @@ void SelectGameDialog::done(int result) {
             default:
                 TellPlayer(this, QMessageBox::Warning, kInvalidGameNumberTitle,
                            GameNumberEntryMessage(entry.Verdict));
-                result = Rejected;
-                break;
+                // The box stays for the correction, the refused text ready
+                // to be typed over.
+                if (auto* box = findChild<QLineEdit*>()) {
+                    box->selectAll();
+                    box->setFocus();
+                }
+                return;
         }
     }
     QInputDialog::done(result);

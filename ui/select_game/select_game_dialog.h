@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Select Game: the box that asks for a game number.
 //
-// OK checks the text as ReadGameNumberEntry reads it: a good number ends it
-// with that game, an empty box with none, and a refused number is told in a
-// message box over this one, which then ends with no game. Escape and
-// Cancel end it with no game.
+// OK checks the text as ReadGameNumberEntry reads it. A refused number is
+// told in a message box over this one, which then stays with the text
+// selected, so that the player corrects it or cancels; only a good number
+// or an empty box ends it with OK. Escape and Cancel end it with no game.
 #pragma once
 
 #include <QInputDialog>
@@ -22,8 +22,7 @@ class SelectGameDialog final : public QInputDialog {
     explicit SelectGameDialog(QWidget* mainWindow);
 
     // The game to deal once the box has ended with a good number; nothing
-    // before, after Escape or Cancel, after OK on an empty box or a refused
-    // number.
+    // before, after Escape or Cancel, or after OK on an empty box.
     std::optional<int32_t> GameNumber() const { return gameNumber_; }
 
     void done(int result) override;

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A refused number used to close the box with the message: the player had
+// to open Select Game again and type it all anew.
 struct RefusedCase {
     const char* name;
     const char* typed;
@@ -130,7 +132,7 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
 
 class SelectGameRefused : public SelectGame, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(SelectGameRefused, SaysWhyAndDealsNothing) {
+TEST_P(SelectGameRefused, SaysWhyAndKeepsTheBoxWithTheTextSelectedForTheCorrection) {
     const RefusedCase& c = GetParam();
     const std::optional<int32_t> game = Ask([&](SelectGameDialog& dialog, QLineEdit& box) {
         TypeOver(box, c.typed);
@@ -141,9 +143,15 @@ TEST_P(SelectGameRefused, SaysWhyAndDealsNothing) {
         EXPECT_EQ(told_.Asked[0].Icon, QMessageBox::Warning);
         EXPECT_EQ(told_.Asked[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_EQ(told_.Asked[0].Parent, &dialog);
-        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_TRUE(dialog.isVisible()) << "the box stays for the correction";
+        EXPECT_EQ(box.text(), c.typed);
+        EXPECT_EQ(box.selectedText(), c.typed);
+        EXPECT_EQ(dialog.focusWidget(), &box);
+        QTest::keyClicks(&box, "12");
+        QTest::keyClick(&box, Qt::Key_Return);
     });
-    EXPECT_EQ(game, std::nullopt);
+    EXPECT_EQ(game, 12);
+    EXPECT_EQ(told_.Asked.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectGameRefused,
@@ -151,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SelectGameRefused,
                                            RefusedCase{"TooLong", "1234567", kTooLargeMessage},
                                            RefusedCase{"OutOfRange", "500001", kOutOfRangeMessage}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectGame, EscapeAfterARefusedNumberDealsNothing) {
+    const std::optional<int32_t> game = Ask([&](SelectGameDialog&, QLineEdit& box) {
+        TypeOver(box, "0");
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(game, std::nullopt);
+    EXPECT_EQ(told_.Asked.size(), 1u);
+}
 
 }  // namespace
 }  // namespace gridwell
