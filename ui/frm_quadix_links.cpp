@@ -4,7 +4,7 @@
 #include "storage/preferences.h"
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 #include "ui/services/help_viewer.h"
 #include "ui/services/message_box.h"
 

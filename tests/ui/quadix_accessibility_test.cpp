@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QTest>
 
 #include <map>
@@ -18,7 +19,7 @@
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_names.h"
 #include "ui/cheats/frm_peek.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 #include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
@@ -167,7 +168,7 @@ TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
 TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     Open();
     Window().OnHighScores();
-    auto* scores = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+    auto* scores = Window().findChild<HighScoresDialog*>();
     ASSERT_NE(scores, nullptr);
     QAccessibleInterface* node =
         FindRole(QAccessible::queryAccessibleInterface(scores), QAccessible::Table);
@@ -179,9 +180,10 @@ TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     ASSERT_EQ(table->columnCount(), 3);
     EXPECT_EQ(table->columnDescription(1).toStdString(), "Name");
     for (int row = 0; row < kHighScoreRows; ++row) {
-        const std::array<std::string, 3> texts = {std::to_string(row + 1) + ".",
-                                                  scores->lblName(row).Caption(),
-                                                  scores->lblScore(row).Caption()};
+        const std::array<std::string, 3> texts = {
+            std::to_string(row + 1) + ".",
+            scores->findChild<QLabel*>(QString("lblName%1").arg(row + 1))->text().toStdString(),
+            scores->findChild<QLabel*>(QString("lblScore%1").arg(row + 1))->text().toStdString()};
         for (int column = 0; column < 3; ++column) {
             QAccessibleInterface* cell = table->cellAt(row, column);
             ASSERT_NE(cell, nullptr);
@@ -191,7 +193,7 @@ TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
         }
     }
-    scores->Unload();
+    scores->reject();
 }
 
 TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {

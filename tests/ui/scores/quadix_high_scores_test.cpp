@@ -10,7 +10,7 @@
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
 #include "tests/ui/quadix_fixture.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(QuadixHighScores, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
         PlayWholeGame();
         EXPECT_TRUE(Window().optShowSolution(0).Visible()) << "the game ended";
         EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
-        EXPECT_EQ(win::FindForm(kHighScoresFormName), nullptr);
+        EXPECT_EQ(Window().findChild<HighScoresDialog*>(), nullptr);
     }
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_TRUE(told_[0].Text.startsWith("The high-score table could not be read.\n\n"))
