@@ -20,6 +20,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/modal_answer.h"
 #include "tests/ui/quadix_fixture.h"
+#include "ui/scores/high_scores_dialog.h"
 #include "ui/statistics/frm_statistics.h"
 
 namespace gridwell {
@@ -328,7 +329,10 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     run->Window().mnuReplay->Action().trigger();
     finish();
 
-    // The High Scores window may have taken over after a game.
+    // A High Scores window a game opened waits for the player's answer first.
+    if (auto* scores = run->Window().findChild<HighScoresDialog*>()) {
+        QTest::keyClick(scores, Qt::Key_Escape);
+    }
     run->Window().activateWindow();
     win::LetWaitingEventsRun();
     QTest::keyClick(&run->Window(), Qt::Key_T, Qt::ControlModifier);

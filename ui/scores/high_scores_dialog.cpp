@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/scores/high_scores_dialog.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QValidator>
@@ -12,6 +11,7 @@
 #include "platform/window/pictures.h"
 #include "storage/player_name.h"
 #include "ui/scores/score_table.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -76,6 +76,7 @@ HighScoresDialog::HighScoresDialog(HighScoreState& state, const std::string& app
     setObjectName("frmHighScores");
     setWindowTitle(kHighScoresCaption);
     setFixedSize(kClientSize);
+    setWindowModality(Qt::WindowModal);
     // Every opening builds the window afresh from the state.
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -143,12 +144,12 @@ void HighScoresDialog::ShowView(const HighScoreView& view) {
     box.setSelection(0, view.EntrySelectionLength);
 }
 
-bool HighScoresDialog::event(QEvent* event) {
-    // Our own message box takes the activation too; that is not leaving.
-    if (event->type() == QEvent::WindowDeactivate && !askingPlayer_ && isVisible()) {
-        reject();
-    }
-    return QDialog::event(event);
+void HighScoresDialog::showEvent(QShowEvent* event) {
+    // The window comes up as often from the keyboard (Ctrl+S, the Enter that
+    // places the last card) as from the mouse: show where the keys go from
+    // the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
 }
 
 void HighScoresDialog::paintEvent(QPaintEvent*) {
@@ -160,36 +161,28 @@ void HighScoresDialog::OnOk() {
         const HighScoreSave saved =
             HighScoresOk(state_, file_, nameBoxes_[entryRow_ - 1]->text().toStdString());
         if (saved.Result == HighScoreSaveResult::NoLongerEnters) {
-            AskPlayer(
-                {this, QMessageBox::Information, kHighScoresCaption, kHighScoreNoLongerEnters});
+            TellPlayer(this, QMessageBox::Information, kHighScoresCaption,
+                       kHighScoreNoLongerEnters);
         } else if (saved.Result == HighScoreSaveResult::NotSaved) {
             // The entry stays pending, so High Scores can offer it again.
-            AskPlayer(
-                {this, QMessageBox::Warning, kHighScoresCaption,
-                 QString::fromStdString(std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason)});
+            TellPlayer(
+                this, QMessageBox::Warning, kHighScoresCaption,
+                QString::fromStdString(std::string(kHighScoresNotSaved) + "\n\n" + saved.Reason));
         }
     }
     accept();
 }
 
 void HighScoresDialog::OnClear() {
-    if (AskPlayer({this, QMessageBox::Question, kClearHighScoresTitle, kClearHighScoresQuestion,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) != QMessageBox::Yes) {
+    if (!ConfirmDestructive(this, kClearHighScoresTitle, kClearHighScoresQuestion)) {
         return;
     }
     if (const FileOutcome cleared = HighScoresClear(file_); !cleared) {
-        AskPlayer(
-            {this, QMessageBox::Warning, kHighScoresCaption,
-             QString::fromStdString(std::string(kHighScoresNotCleared) + "\n\n" + cleared.Reason)});
+        TellPlayer(
+            this, QMessageBox::Warning, kHighScoresCaption,
+            QString::fromStdString(std::string(kHighScoresNotCleared) + "\n\n" + cleared.Reason));
     }
     accept();
-}
-
-QMessageBox::StandardButton HighScoresDialog::AskPlayer(const MessageBoxRequest& request) {
-    askingPlayer_ = true;
-    const QMessageBox::StandardButton answer = ShowMessageBox(request);
-    askingPlayer_ = false;
-    return answer;
 }
 
 HighScoresDialog& OpenHighScoresWindow(HighScoreState& state, const std::string& appFolder,

@@ -8,9 +8,12 @@
 // HighScoresClear; the model's HighScoreState and the file carry the answer
 // back to the game.
 //
-// It is modeless and closes as soon as another window takes over, without
-// saving, as Escape does: a pending entry stays in the HighScoreState and is
-// offered again the next time the window opens.
+// It is modal to the main window and stays until the player answers: OK,
+// Clear, or Escape, which closes it without saving and leaves a pending
+// entry pending, to be offered again the next time it opens. Turning to the
+// main window does not close it, and the main window takes no command while
+// it is open, so nothing there (a new game) can drop an entry the player has
+// not answered.
 #pragma once
 
 #include <QDialog>
@@ -23,7 +26,6 @@
 
 #include "storage/high_score_file.h"
 #include "storage/high_scores.h"
-#include "ui/services/message_box.h"
 
 namespace gridwell {
 
@@ -34,7 +36,7 @@ class HighScoresDialog final : public QDialog {
     // `appFolder` ends in "/" and holds the banner and, unless `tableFolder`
     // names another folder (ending in "/"), "quadix.dat"; `chosenGameNumber`
     // is shown in the name box; `mainWindow` (may be null) is the window
-    // this one is placed against and belongs to. `state`
+    // this one is placed against, belongs to and is modal to. `state`
     // outlives the window.
     HighScoresDialog(HighScoreState& state, const std::string& appFolder, int32_t chosenGameNumber,
                      QWidget* mainWindow, const std::string& tableFolder = {});
@@ -43,28 +45,24 @@ class HighScoresDialog final : public QDialog {
     int EntryRow() const { return entryRow_; }
 
     // Fills the window from the state and the file, places it beside the
-    // main window, shows it and gives the keyboard to the name box in entry
-    // mode, to OK in display mode.
+    // main window, shows it and gives the keyboard a visible focus: the name
+    // box in entry mode, OK in display mode.
     void Open();
 
   protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void ShowView(const HighScoreView& view);
     void OnOk();
     void OnClear();
-    // A message box over this window, which stays open while the player
-    // answers it.
-    QMessageBox::StandardButton AskPlayer(const MessageBoxRequest& request);
 
     HighScoreState& state_;
     HighScoreFile file_;
     int32_t chosenGameNumber_;
     QWidget* mainWindow_;
     int entryRow_ = 0;
-    bool askingPlayer_ = false;
     ScoreTable* table_ = nullptr;
     std::array<QLineEdit*, kHighScoreRows> nameBoxes_{};
     QPushButton* ok_ = nullptr;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window: what it shows in either mode, what OK and Clear
-// leave in the file, and how it lets go when the player turns away.
+// leave in the file, and that it stays until the player answers it.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "tests/storage/high_score_bytes.h"
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "ui/scores/high_scores_dialog.h"
@@ -284,6 +286,7 @@ TEST_F(HighScoresWindowTest, ClearAsksAndOnlyYesDeletesTheTable) {
     EXPECT_EQ(asked_[0].Buttons, (QMessageBox::Yes | QMessageBox::No));
     EXPECT_EQ(asked_[0].Icon, QMessageBox::Question);
     EXPECT_EQ(asked_[0].Parent, &window);
+    EXPECT_EQ(asked_[0].DefaultButton, QMessageBox::No);
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), table);
 
@@ -297,10 +300,25 @@ TEST_F(HighScoresWindowTest, ClearAsksAndOnlyYesDeletesTheTable) {
     EXPECT_FALSE(Clear(again).isEnabled());
 }
 
-TEST_F(HighScoresWindowTest, TurningToTheMainWindowClosesWithoutSavingAndKeepsTheEntry) {
-    QTest::keyClicks(&NameBox(Finish(57), 0), "Ann");
+// The window used to close when it lost the activation: a click on the
+// board to look at the result took the name box away, and the new game that
+// followed dropped the entry, leaving the table file empty.
+TEST_F(HighScoresWindowTest, TurningToTheMainWindowLeavesItOpenUntilThePlayerAnswers) {
+    HighScoresDialog& window = Finish(57);
+    QTest::keyClicks(&NameBox(window, 0), "Ann");
     main_->activateWindow();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(window.windowModality(), Qt::WindowModal) << "the main window waits for it";
+    QTest::keyClick(&NameBox(window, 0), Qt::Key_Return);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(ReadFile(DataPath()), Record(1, "Ann - #482", 57));
+}
+
+TEST_F(HighScoresWindowTest, EscapeClosesWithoutSavingAndKeepsTheEntry) {
+    HighScoresDialog& window = Finish(57);
+    QTest::keyClicks(&NameBox(window, 0), "Ann");
+    QTest::keyClick(&NameBox(window, 0), Qt::Key_Escape);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), "");
     EXPECT_EQ(state_.HighScoreRank, 1);
@@ -309,6 +327,33 @@ TEST_F(HighScoresWindowTest, TurningToTheMainWindowClosesWithoutSavingAndKeepsTh
     EXPECT_EQ(again.EntryRow(), 1);
     EXPECT_EQ(NameBox(again, 0).text(), "Enter Name - #482");
     EXPECT_EQ(Cell(again, "Score", 0).text(), "57");
+}
+
+// Opened from the keyboard (Ctrl+S) the window showed no focus: Qt draws a
+// focus frame only once the keyboard has moved the focus in that window.
+TEST_F(HighScoresWindowTest, ShowsWhereTheKeysGoFromTheStart) {
+    WriteFile(DataPath(), Record(1, "Ann", 57));
+    HighScoresDialog& window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QPushButton& ok = Ok(window);
+    ASSERT_TRUE(ok.hasFocus());
+    const QImage focused = ok.grab().toImage();
+    ok.clearFocus();
+    EXPECT_NE(ok.grab().toImage(), focused) << "OK looks the same with and without the focus";
+}
+
+// Space on Clear and then Enter deleted the table: the question's default
+// was Yes.
+TEST_F(HighScoresWindowTest, EnterOnTheClearQuestionKeepsTheTable) {
+    const std::string table = Record(1, "Ann", 57);
+    WriteFile(DataPath(), table);
+    HighScoresDialog& window = Open();
+    ScopedMessageBoxAnswer player({});  // the real box, answered by its keys
+    testing_support::ModalAnswer enter([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    QTest::keyClick(&Clear(window), Qt::Key_Space);
+    EXPECT_TRUE(enter.Shown());
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(ReadFile(DataPath()), table);
 }
 
 // Another copy of the game sharing the file filled the table with better

@@ -2,6 +2,11 @@
 // The high-score table at the end of games played on the main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "storage/high_score_file.h"
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/quadix_fixture.h"
 #include "ui/scores/high_scores_dialog.h"
 
@@ -55,6 +61,28 @@ TEST_F(QuadixHighScores, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
     EXPECT_EQ(told_[0].Icon, QMessageBox::Warning);
     EXPECT_EQ(told_[0].Parent, &Window());
     EXPECT_TRUE(std::filesystem::is_directory(table));
+}
+
+// A first game into an empty table: the window asks for a name, and turning
+// to the board used to close it, so that the next game dropped the entry
+// and left quadix.dat empty. It now stays, modal, until the player answers.
+TEST_F(QuadixHighScores, TheFirstScoreWaitsForItsNameWhileThePlayerLooksAtTheBoard) {
+    const std::string table = program_.AppFolder + kHighScoreFileName;
+    std::filesystem::remove(table);
+    Open();
+    PlayWholeGame();
+    QPointer<HighScoresDialog> scores = Window().findChild<HighScoresDialog*>();
+    ASSERT_TRUE(scores && scores->isVisible());
+    EXPECT_EQ(scores->EntryRow(), 1);
+    Window().activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(scores && scores->isVisible()) << "the window stays";
+    EXPECT_EQ(QApplication::activeModalWidget(), scores.data()) << "and the board waits for it";
+    QTest::keyClick(scores->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(scores && scores->isVisible());
+    EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
+    EXPECT_EQ(testing_support::ReadFile(table).size(), kHighScoreRecordLength);
+    EXPECT_TRUE(told_.empty());
 }
 
 }  // namespace

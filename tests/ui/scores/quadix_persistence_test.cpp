@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <array>
 #include <memory>
@@ -139,9 +140,12 @@ TEST_F(QuadixWindow, HighScoresFromTheMenuOffersAPendingEntryUntilItIsSaved) {
         EXPECT_EQ(window->findChild<QLineEdit*>("txtName1")->text().toStdString(),
                   "Enter Name - #" + std::to_string(kGame));
         EXPECT_EQ(window->findChild<QLabel*>("lblScore1")->text(), "57");
-        // Back to the board: the window goes, the entry stays.
+        // Back to the board: the window stays until answered. Escape: the
+        // window goes, the entry stays.
         Window().activateWindow();
         win::LetWaitingEventsRun();
+        ASSERT_TRUE(window && window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_FALSE(window && window->isVisible());
         EXPECT_EQ(ReadFile(temp.Path() + kHighScoreFileName), "");
     }
