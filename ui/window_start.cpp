@@ -11,9 +11,9 @@
 #include "engine/tallyx_library.h"
 #include "platform/dynlib/dynamic_library.h"
 #include "platform/profile/user_folders.h"
-#include "platform/window/dialogs.h"
 #include "ui/board/table_names.h"
 #include "ui/program.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -68,8 +68,8 @@ void RunStartUp(MainWindow& window, const StartUpOptions& options) {
 }
 
 void ShowStartUpFailure(const char* description) {
-    win::MsgBox(description, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                kStartUpFailureTitle);
+    // The main window is not shown yet: the box stands on its own.
+    TellPlayer(nullptr, QMessageBox::Warning, kStartUpFailureTitle, description);
 }
 
 }  // namespace

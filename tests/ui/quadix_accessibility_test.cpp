@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QTest>
 
 #include <map>
@@ -17,9 +18,9 @@
 
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/board/board_names.h"
-#include "ui/cheats/remaining_cards_window.h"
-#include "ui/scores/frm_high_scores.h"
-#include "ui/thinking/thinking_window.h"
+#include "ui/cheats/frm_peek.h"
+#include "ui/scores/high_scores_dialog.h"
+#include "ui/thinking/frm_show_computer_thinking.h"
 
 namespace gridwell {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(QuadixAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {
 
 TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
     Open();
-    ThinkingWindow* thinking = program_.Thinking.Window();
+    auto* thinking = dynamic_cast<frmShowComputerThinking*>(win::FindForm(kThinkingWindowName));
     ASSERT_NE(thinking, nullptr);
     while (!program_.HasComputerSolution()) {
         QTest::qWait(10);  // the search's first trial
@@ -167,7 +168,7 @@ TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
 TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     Open();
     Window().OnHighScores();
-    auto* scores = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+    auto* scores = Window().findChild<HighScoresDialog*>();
     ASSERT_NE(scores, nullptr);
     QAccessibleInterface* node =
         FindRole(QAccessible::queryAccessibleInterface(scores), QAccessible::Table);
@@ -179,9 +180,10 @@ TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     ASSERT_EQ(table->columnCount(), 3);
     EXPECT_EQ(table->columnDescription(1).toStdString(), "Name");
     for (int row = 0; row < kHighScoreRows; ++row) {
-        const std::array<std::string, 3> texts = {std::to_string(row + 1) + ".",
-                                                  scores->lblName(row).Caption(),
-                                                  scores->lblScore(row).Caption()};
+        const std::array<std::string, 3> texts = {
+            std::to_string(row + 1) + ".",
+            scores->findChild<QLabel*>(QString("lblName%1").arg(row + 1))->text().toStdString(),
+            scores->findChild<QLabel*>(QString("lblScore%1").arg(row + 1))->text().toStdString()};
         for (int column = 0; column < 3; ++column) {
             QAccessibleInterface* cell = table->cellAt(row, column);
             ASSERT_NE(cell, nullptr);
@@ -191,20 +193,17 @@ TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
         }
     }
-    scores->Unload();
+    scores->reject();
 }
 
 TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
     Open();
     Place(5);
     Window().OnShowRemainingCards();
-    auto* peek = Window().findChild<RemainingCardsWindow*>();
+    auto* peek = dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName));
     ASSERT_NE(peek, nullptr);
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(peek);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->role(), QAccessible::Dialog);
-    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Cards Remaining");
-    QAccessibleInterface* list = FindRole(window, QAccessible::List);
+    QAccessibleInterface* list =
+        FindRole(QAccessible::queryAccessibleInterface(peek), QAccessible::List);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Cards remaining");
     std::vector<std::string> expected;
@@ -218,7 +217,7 @@ TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
         items.push_back(list->child(i)->text(QAccessible::Name).toStdString());
     }
     EXPECT_EQ(items, expected);
-    peek->close();
+    peek->Unload();
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/best_arrangement.h"
-#include "platform/window/dialogs.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/ui/quadix_fixture.h"
+#include "ui/select_game/select_game_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -377,13 +379,15 @@ TEST_F(QuadixGame, HandEditedHistoryOffersOnlyGamesThatDeal) {
     }
 }
 
-// Select Game through the window: the input box, then nothing, a refusal or
-// a new game. What each typed text means is game_number_entry_test's.
+// Select Game through the window: its box, then nothing, a refusal or a new
+// game. What each typed text means is game_number_entry_test's; the box's
+// own keys are select_game_dialog_test's.
 struct SelectCase {
     const char* name;
     const char* typed;
-    const char* message;  // "" when no box is shown
-    int32_t game;         // the game dealt, 0 when the game in play stays
+    const char* message;    // "" when no box is shown
+    const char* corrected;  // typed after a refusal; nullptr: Escape then
+    int32_t game;           // the game dealt, 0 when the game in play stays
 };
 
 class QuadixSelectGame : public QuadixGame, public ::testing::WithParamInterface<SelectCase> {};
@@ -391,36 +395,44 @@ class QuadixSelectGame : public QuadixGame, public ::testing::WithParamInterface
 TEST_P(QuadixSelectGame, AnswersTheTypedText) {
     Open();
     Click(0);
-    std::vector<win::InputBoxRequest> asked;
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedInputBoxHandler input([&](const win::InputBoxRequest& request) {
-        asked.push_back(request);
-        return std::string(GetParam().typed);
-    });
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
+    });
+    testing_support::ModalAnswer typed([&](QWidget& shown) {
+        auto* dialog = dynamic_cast<SelectGameDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "Enter a number between 1 and 500,000");
+        EXPECT_EQ(dialog->windowTitle(), "Enter Game Number");
+        EXPECT_EQ(dialog->textValue(), "1");
+        EXPECT_EQ(dialog->parentWidget(), &Window());
+        EXPECT_EQ(dialog->pos(), Window().pos() + QPoint(10, 100));
+        dialog->setTextValue(GetParam().typed);
+        dialog->accept();
+        if (dialog->isVisible()) {
+            // Refused: the box stayed for a correction.
+            if (GetParam().corrected == nullptr) {
+                dialog->reject();
+            } else {
+                dialog->setTextValue(GetParam().corrected);
+                dialog->accept();
+            }
+        }
     });
     Window().mnuGameSelect->Action().trigger();
-
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].Prompt, "Enter a number between 1 and 500,000");
-    EXPECT_EQ(asked[0].Title, "Enter Game Number");
-    EXPECT_EQ(asked[0].Default, "1");
-    ASSERT_TRUE(asked[0].PositionTwips.has_value());
-    const QWidget* active = QApplication::activeWindow();
-    const QPoint corner = (active != nullptr ? active : &Window())->pos();
-    EXPECT_EQ(*asked[0].PositionTwips, QPoint(corner.x() * 15 + 150, corner.y() * 15 + 1500));
+    EXPECT_TRUE(typed.Shown());
 
     const std::string message = GetParam().message;
     if (message.empty()) {
         EXPECT_TRUE(told.empty());
     } else {
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].Prompt, message);
+        EXPECT_EQ(told[0].Text, QString::fromStdString(message));
         EXPECT_EQ(told[0].Title, "Invalid Game Number");
-        EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
-        EXPECT_EQ(told[0].Buttons, win::MsgBoxButtons::Ok);
+        EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
+        EXPECT_EQ(told[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_NE(told[0].Parent, nullptr);
     }
     const int32_t game = GetParam().game;
     if (game == 0) {
@@ -438,9 +450,10 @@ TEST_P(QuadixSelectGame, AnswersTheTypedText) {
 constexpr const char* kHuh = "Huh? That doesn't look like a number to me.";
 
 INSTANTIATE_TEST_SUITE_P(Quadix, QuadixSelectGame,
-                         ::testing::Values(SelectCase{"EmptyOrCancelled", "", "", 0},
-                                           SelectCase{"Letters", "abc", kHuh, 0},
-                                           SelectCase{"HalfToEvenUp", "3.5", "", 4}),
+                         ::testing::Values(SelectCase{"EmptyOrCancelled", "", "", nullptr, 0},
+                                           SelectCase{"LettersThenEscape", "abc", kHuh, nullptr, 0},
+                                           SelectCase{"LettersCorrected", "abc", kHuh, "7", 7},
+                                           SelectCase{"HalfToEvenUp", "3.5", "", nullptr, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

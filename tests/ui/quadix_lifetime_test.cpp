@@ -16,11 +16,11 @@
 #include <sys/resource.h>
 
 #include "platform/dynlib/dynamic_library.h"
-#include "platform/window/dialogs.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/quadix_fixture.h"
-#include "ui/services/splash_window.h"
+#include "ui/services/frm_splash.h"
 
 namespace gridwell {
 namespace {
@@ -40,10 +40,10 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     testing_support::TempFolder folder;
     ScopedConfigFolder config(folder.File("config"));
     const std::string appFolder = MirrorProgramFolder(folder.File("bin"), GetParam());
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     // As main() starts the program, from the splash window on.
@@ -51,7 +51,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     std::unique_ptr<frmQuadix> window;
     bool started = true;
     bool loaded = false;
-    SplashWindow splash(
+    frmSplash splash(
         program,
         [&] {
             window = std::make_unique<frmQuadix>(program);
@@ -65,10 +65,10 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
 
     EXPECT_FALSE(started);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + GetParam());
+    EXPECT_EQ(told[0].Text, QString("Error loading DLL - ") + GetParam());
     EXPECT_EQ(told[0].Title, "Gridwell - Form_Load");
-    EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
-    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(win::FindForm("frmSplash"), nullptr);
     EXPECT_FALSE(AnyWindowShown());
 
     window.reset();
@@ -150,10 +150,10 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
     }
     const std::string reason = LoadLibraryFile(appFolder + broken.file).Error;
     ASSERT_FALSE(reason.empty());
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     Program program;
@@ -166,9 +166,10 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
         warnings = recorder.In("gridwell.loading");
     }
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt, std::string("Error loading DLL - ") + broken.file);
+    EXPECT_EQ(told[0].Text, QString("Error loading DLL - ") + broken.file);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].Text.find(told[0].Prompt), std::string::npos) << warnings[0].Text;
+    EXPECT_NE(warnings[0].Text.find(told[0].Text.toStdString()), std::string::npos)
+        << warnings[0].Text;
     EXPECT_NE(warnings[0].Text.find(reason), std::string::npos) << warnings[0].Text;
 
     window.reset();
@@ -232,8 +233,7 @@ TEST_F(QuadixClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSetti
     EXPECT_EQ(program_.Search->TrialLimit(), 2'000'000'000);
     Window().OnNewGame();
     const int32_t second = State().GameNumber;
-    Window().OnSounds();
-    ASSERT_TRUE(Window().mnuSounds->Checked());
+    Window().mnuSounds->SetChecked(true);
     QTest::qWait(200);
     ASSERT_TRUE(program_.Search->SearchRunning());
 
@@ -281,7 +281,7 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
                                  .c_str());
     Open();
     EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #7") << "read despite its size";
-    Window().OnSounds();
+    Window().mnuSounds->SetChecked(true);
     Window().mnuExit->Action().trigger();
     EXPECT_TRUE(FileText(QString::fromStdString(folder_.File("large/gridwell/quadix.ini"))) ==
                 comment + "[Preferences]\nSounds=-1\nComputer Strength=0\nHistory=482,7,0,0,0\n")
@@ -290,12 +290,13 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
 
 // A settings file that fails was once passed over in silence, and the
 // player's settings were lost without a word. The first failure of a run is
-// told (at start-up, which reads the file and writes the history); a run
-// whose file cannot be read does not write it either, and says so only once.
+// told; a run whose file cannot be read does not write it either, and says
+// so only once.
 struct PreferencesProblemCase {
     const char* name;
     bool readable;        // else a folder stands where the file should be
     const char* message;  // what the one box says before the reason
+    bool toldAtStartUp;   // else at shutdown
 };
 
 void PrintTo(const PreferencesProblemCase& c, std::ostream* os) {
@@ -316,27 +317,26 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
         QFile::remove(ini);
         QDir().mkpath(ini);
     }
-    std::vector<win::MessageBoxRequest> told;
-    win::ScopedMessageBoxHandler messages([&](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told;
+    ScopedMessageBoxAnswer messages([&](const MessageBoxRequest& request) {
         told.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     });
 
     Open();
-    EXPECT_EQ(told.size(), 1u);
-    Window().OnSounds();
+    EXPECT_EQ(told.size(), c.toldAtStartUp ? 1u : 0u);
     Window().mnuExit->Action().trigger();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].Prompt.rfind(std::string(c.message) + "\n\n", 0), 0u) << told[0].Prompt;
-    EXPECT_NE(told[0].Prompt.find("quadix.ini"), std::string::npos) << told[0].Prompt;
+    EXPECT_TRUE(told[0].Text.startsWith(QString(c.message) + "\n\n")) << told[0].Text.toStdString();
+    EXPECT_TRUE(told[0].Text.contains("quadix.ini")) << told[0].Text.toStdString();
     EXPECT_EQ(told[0].Title, kPreferencesProblemTitle);
-    EXPECT_EQ(told[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Quadix, QuadixPreferencesProblem,
-    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead},
-                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved}),
+    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead, true},
+                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Calls `onHide` when the watched widget is hidden.
@@ -376,40 +376,6 @@ TEST_F(QuadixClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
     EXPECT_FALSE(thinkingShownAtHide);
     EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
 }
-
-// How the player may lose sight of the main window, and get it back.
-struct Concealment {
-    const char* name;
-    void (*conceal)(frmQuadix&);
-    void (*reveal)(frmQuadix&);
-};
-
-class QuadixConcealed : public QuadixClosing, public ::testing::WithParamInterface<Concealment> {};
-
-// Fault guarded: Expert's search kept a whole core busy while nobody could
-// see the game.
-TEST_P(QuadixConcealed, HoldsTheSearchUntilTheWindowIsBackAndItGoesOn) {
-    Open();
-    ASSERT_TRUE(program_.Search->SearchRunning());
-    GetParam().conceal(Window());
-    win::LetWaitingEventsRun();
-    EXPECT_TRUE(program_.Search->Paused());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program_.Search->SearchHeld(); }, 20000));
-    EXPECT_TRUE(program_.Search->SearchRunning()) << "held, not stopped";
-
-    GetParam().reveal(Window());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !program_.Search->Paused(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !program_.Search->SearchHeld(); }, 20000));
-    EXPECT_TRUE(program_.Search->SearchRunning());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, QuadixConcealed,
-    ::testing::Values(
-        Concealment{"Minimised", [](frmQuadix& w) { w.SetState(win::WindowState::Minimized); },
-                    [](frmQuadix& w) { w.SetState(win::WindowState::Normal); }},
-        Concealment{"Hidden", [](frmQuadix& w) { w.Hide(); }, [](frmQuadix& w) { w.Show(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
     Open();

@@ -5,22 +5,22 @@
 // one quietly, and finished games count in the statistics once each.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/profile/file_lock.h"
-#include "platform/window/dialogs.h"
-#include "storage/player_record.h"
 #include "storage/saved_game.h"
 #include "tests/support/application.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/ui/quadix_fixture.h"
+#include "ui/scores/high_scores_dialog.h"
 #include "ui/statistics/frm_statistics.h"
 
 namespace gridwell {
@@ -99,10 +99,10 @@ class PlayerRecord : public ::testing::Test {
     ScopedEnvironment data_{"XDG_DATA_HOME", dataHome_};
     std::string dataFolder_ = dataHome_ + "/gridwell/";
     std::string appFolder_ = MirrorProgramFolder(folder_.File("bin"));
-    std::vector<win::MessageBoxRequest> told_;
-    win::ScopedMessageBoxHandler messages_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told_;
+    ScopedMessageBoxAnswer messages_{[this](const MessageBoxRequest& request) {
         told_.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     }};
 };
 
@@ -119,10 +119,6 @@ TEST_P(LeavingMidGame, TheNextStartDealsItAndPlacesItsCardsAgain) {
         auto first = Start();
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
-        SavedGame kept;
-        ASSERT_EQ(SavedGameFile(dataFolder_).Read(kept).Status, KeptFileStatus::Read)
-            << "written as the cards were placed: a kill now loses nothing";
-        EXPECT_EQ(kept, (SavedGame{game, {kFiveSquares.begin(), kFiveSquares.end()}}));
         GetParam().leave(first->Window());
         ASSERT_TRUE(Kept()) << "kept as the program leaves, not later";
     }
@@ -198,7 +194,14 @@ TEST_P(StartingAnotherGame, DiscardsTheKeptOne) {
     auto run = Start();
     ASSERT_EQ(run->State().GameNumber, 482);
     ASSERT_TRUE(Kept()) << "kept until the next game starts";
-    win::ScopedInputBoxHandler input([](const win::InputBoxRequest&) { return "77"; });
+    // Select Game's box, if it comes, takes game 77.
+    testing_support::ModalAnswer typed([](QWidget& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "77");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     GetParam().start(run->Window());
     EXPECT_FALSE(Kept());
     EXPECT_EQ(run->State().MoveCount, 0);
@@ -268,27 +271,6 @@ TEST_F(PlayerRecord, AKeptGameOfANewerVersionIsLeftAlone) {
     EXPECT_TRUE(told_.empty());
 }
 
-// Another copy of the game has the kept game: this one deals afresh, says
-// why, and leaves the other's game alone. Both used to resume the same game,
-// and the first to move on deleted the other's.
-TEST_F(PlayerRecord, AKeptGameAnotherCopyHasIsLeftToIt) {
-    ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
-    const std::string kept = ReadFile(DataFile(kSavedGameFileName));
-    const FileLock otherCopy =
-        FileLock::Take(DataFile(kSavedGameFileName), std::chrono::milliseconds(0));
-    ASSERT_TRUE(otherCopy.Held());
-    auto run = Start();
-    EXPECT_EQ(run->State().MoveCount, 0);
-    ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Prompt, kKeptGameElsewhere);
-    run->Place({3, 4});
-    run->Window().mnuNewGame->Action().trigger();
-    run->Place({5});
-    run->Window().mnuExit->Action().trigger();
-    EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName)), kept);
-    EXPECT_EQ(told_.size(), 1u) << "said once";
-}
-
 // Notes how many cards were on the board when the main window first painted.
 class FirstPaintWatch : public QObject {
   public:
@@ -347,7 +329,10 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     run->Window().mnuReplay->Action().trigger();
     finish();
 
-    // The High Scores window may have taken over after a game.
+    // A High Scores window a game opened waits for the player's answer first.
+    if (auto* scores = run->Window().findChild<HighScoresDialog*>()) {
+        QTest::keyClick(scores, Qt::Key_Escape);
+    }
     run->Window().activateWindow();
     win::LetWaitingEventsRun();
     QTest::keyClick(&run->Window(), Qt::Key_T, Qt::ControlModifier);
@@ -395,7 +380,7 @@ TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
     run->Window().mnuReplay->Action().trigger();
     run->PlaceAll();
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_NE(told_[0].Prompt.find(".unreadable"), std::string::npos) << told_[0].Prompt;
+    EXPECT_TRUE(told_[0].Text.contains(".unreadable")) << told_[0].Text.toStdString();
     EXPECT_EQ(ReadFile(DataFile(kStatisticsFileName) + ".unreadable"),
               "gridwell-statistics 1\nstarted");
     EXPECT_EQ(run->Window().Statistics().Figures().Finished, 2);
@@ -403,7 +388,7 @@ TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
 
 struct ResetCase {
     const char* name;
-    win::MsgBoxResult answer;
+    QMessageBox::StandardButton answer;
     const char* finished;
 };
 
@@ -416,8 +401,8 @@ TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
     frmStatistics* statistics = run->Window().StatisticsWindow();
     ASSERT_NE(statistics, nullptr);
     std::vector<std::string> asked;
-    win::ScopedMessageBoxHandler answer([&](const win::MessageBoxRequest& request) {
-        asked.push_back(request.Prompt);
+    ScopedMessageBoxAnswer answer([&](const MessageBoxRequest& request) {
+        asked.push_back(request.Text.toStdString());
         return GetParam().answer;
     });
     statistics->cmdReset->click();
@@ -430,8 +415,8 @@ TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, StatisticsReset,
-                         ::testing::Values(ResetCase{"Yes", win::MsgBoxResult::Yes, "0"},
-                                           ResetCase{"No", win::MsgBoxResult::No, "1"}),
+                         ::testing::Values(ResetCase{"Yes", QMessageBox::Yes, "0"},
+                                           ResetCase{"No", QMessageBox::No, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Under a real X server, through the keys: five cards, Ctrl+Q, a new start

@@ -9,8 +9,8 @@
 
 #include <map>
 
-#include "platform/window/dialogs.h"
 #include "ui/program.h"
+#include "ui/services/message_box.h"
 
 namespace gridwell {
 namespace {
@@ -126,8 +126,10 @@ void PlaySoundEffect(Program& program, WaveFile which) {
             break;
     }
     if (name == nullptr) {
-        win::MsgBox("This wave file enumeration does not exist in Gridwell", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Exclamation, "Wave File does not exist");
+        // Not reached while every WaveFile names a file; nothing says which
+        // window was playing, so the box stands on its own.
+        TellPlayer(nullptr, QMessageBox::Warning, "Wave File does not exist",
+                   "This wave file enumeration does not exist in Gridwell");
         return;
     }
     PlayerOf(program).Play(program.AppFolder + name);

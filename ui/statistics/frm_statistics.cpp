@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/window/dialogs.h"
+#include "ui/services/message_box.h"
 #include "ui/statistics/statistics_figures.h"
 
 namespace gridwell {
@@ -105,14 +105,14 @@ QLabel* frmStatistics::FigureLabel(const std::string& name) const {
 }
 
 void frmStatistics::OnReset() {
-    if (win::MsgBox(kResetStatisticsPrompt, win::MsgBoxButtons::YesNo, win::MsgBoxIcon::Question,
-                    kStatisticsCaption) != win::MsgBoxResult::Yes) {
+    if (ShowMessageBox({this, QMessageBox::Question, kStatisticsCaption, kResetStatisticsPrompt,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) !=
+        QMessageBox::Yes) {
         return;
     }
     file_.Apply([](GameStatistics& statistics) { statistics = GameStatistics{}; });
     if (const std::string problem = file_.TakeProblem(); !problem.empty()) {
-        win::MsgBox(problem, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                    kStatisticsCaption);
+        TellPlayer(this, QMessageBox::Warning, kStatisticsCaption, QString::fromStdString(problem));
     }
     Refresh();
 }

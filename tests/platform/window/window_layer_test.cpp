@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer: repainting as the classic desktop does it, control
 // arrays, dragging a control, mouse events that stay where they happen,
-// menus that keep their own check marks, and dialogs a test can answer.
+// and menus that keep their own check marks.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -14,7 +13,6 @@
 #include "platform/gdi/surface.h"
 #include "platform/window/control_array.h"
 #include "platform/window/controls.h"
-#include "platform/window/dialogs.h"
 #include "platform/window/events.h"
 #include "platform/window/form.h"
 #include "platform/window/menu.h"
@@ -294,32 +292,6 @@ TEST(WindowLayerMenu, ChoosingAnItemLeavesItsCheckMarkToTheHandlerAndDisabledIte
     EXPECT_EQ(sounds.Shortcut(), QKeySequence(Qt::Key_F5));
 }
 
-TEST(WindowLayerDialogs, AnInstalledHandlerAnswersAndTheScopeRestoresThePrevious) {
-    std::vector<MessageBoxRequest> asked;
-    {
-        ScopedMessageBoxHandler answer([&](const MessageBoxRequest& r) {
-            asked.push_back(r);
-            return MsgBoxResult::No;
-        });
-        EXPECT_EQ(
-            MsgBox("Clear High Scores?", MsgBoxButtons::YesNo, MsgBoxIcon::Question, "Confirm"),
-            MsgBoxResult::No);
-        {
-            ScopedInputBoxHandler typed([](const InputBoxRequest& r) {
-                EXPECT_EQ(r.PositionTwips, QPoint(150, 1500));
-                return r.Default + "2";
-            });
-            EXPECT_EQ(InputBox("Enter a number", "Enter Game Number", "1", QPoint(150, 1500)),
-                      "12");
-        }
-    }
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].Title, "Confirm");
-    EXPECT_EQ(asked[0].Icon, MsgBoxIcon::Question);
-    EXPECT_FALSE(SetMessageBoxHandler({})) << "the real dialogs are back";
-    EXPECT_FALSE(SetInputBoxHandler({}));
-}
-
 TEST_F(WindowLayerForm, AKeyGoesToKeyDownFirstAndOnToTheWindowWhenLeftAlone) {
     CommandButton button(&form_.Client());
     button.Move(10, 10, 30, 30);
@@ -369,38 +341,6 @@ TEST_P(WindowLayerEscape, ClosesTheWindowAsItsCloseBoxOnlyWhereAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowLayerEscape,
                          ::testing::Values(EscapeCase{true, 1}, EscapeCase{false, 0}));
-
-// The input box itself, with no handler: Escape answers as its Cancel, with
-// nothing typed, whatever was typed; Enter as its OK.
-struct InputKeysCase {
-    const char* name;
-    Qt::Key last;
-    const char* answer;
-};
-
-class WindowLayerInputBoxKeys : public ::testing::TestWithParam<InputKeysCase> {};
-
-TEST_P(WindowLayerInputBoxKeys, AnswerAsItsButtons) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr) {
-            return;
-        }
-        shown = true;
-        QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
-        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keys, "1234");
-        QTest::keyClick(keys, GetParam().last);
-    });
-    EXPECT_EQ(InputBox("Enter a number", "Enter Game Number", "1"), GetParam().answer);
-    EXPECT_TRUE(shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WindowLayerInputBoxKeys,
-                         ::testing::Values(InputKeysCase{"Escape", Qt::Key_Escape, ""},
-                                           InputKeysCase{"Enter", Qt::Key_Return, "1234"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowLayerForms, UnloadRunsItsEventEndsAModalShowingAndLeavesTheLoadedWindows) {
     Form form(SmallDesign("frmMoveList"));

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/window/dialogs.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
 #include "tests/ui/quadix_fixture.h"
 
 namespace gridwell {
@@ -29,10 +29,10 @@ class CheatsWindow : public QuadixWindow {
     }
 
     // Every message box answered and kept.
-    std::vector<win::MessageBoxRequest> told_;
-    win::ScopedMessageBoxHandler messages_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> told_;
+    ScopedMessageBoxAnswer messages_{[this](const MessageBoxRequest& request) {
         told_.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     }};
 };
 

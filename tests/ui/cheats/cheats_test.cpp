@@ -114,9 +114,10 @@ TEST_F(Cheats, RemainingCardsAfterTheGameAreRefused) {
     win::LetWaitingEventsRun();
     EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Prompt, "All the cards have been played.");
+    EXPECT_EQ(told_[0].Text, "All the cards have been played.");
     EXPECT_EQ(told_[0].Title, "Show Remaining Cards");
-    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(told_[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(told_[0].Parent, &Window());
 }
 
 TEST_F(Cheats, AClickOnTheMainWindowClosesTheRemainingCards) {
@@ -191,10 +192,11 @@ TEST_F(Cheats, PreviewTurnedOnAfterTheGameSaysSoStaysOnAndShowsFromTheNextGamesF
     told_.clear();
     Window().OnPreviewNextCard();
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Prompt,
+    EXPECT_EQ(told_[0].Text,
               "The game is over. This feature will take effect at the start of the next game.");
     EXPECT_EQ(told_[0].Title, "Preview Next Card");
-    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_EQ(told_[0].Icon, QMessageBox::Information);
+    EXPECT_EQ(told_[0].Parent, &Window());
     EXPECT_TRUE(Window().mnuCheatsPreviewNextCard->Checked());
     // The starter on the deck is left alone.
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),

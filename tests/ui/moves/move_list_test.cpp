@@ -78,9 +78,11 @@ TEST_P(MoveListRefusal, TellsWhyAndOpensNoWindow) {
     const GameState before = State();
     EXPECT_FALSE(RunMoveList([](MoveListDialog&) {}));
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Prompt, GetParam().message);
+    EXPECT_EQ(told_[0].Text, GetParam().message);
     EXPECT_EQ(told_[0].Title, "Move List");
-    EXPECT_EQ(told_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_EQ(told_[0].Icon, QMessageBox::Information);
+    EXPECT_EQ(told_[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(told_[0].Parent, &Window());
     EXPECT_EQ(State().MoveCount, before.MoveCount);
 }
 

@@ -5,6 +5,7 @@
 // new total being entered at place 3). Run it under xvfb-run to see the real
 // window frame; the offscreen platform gives the client area only.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
 #include <QWidget>
@@ -12,11 +13,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/window/events.h"
 #include "storage/high_score_record.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string Row(int16_t place, const std::string& name, int16_t score) {
 
 // The window with its frame when a window system draws one.
 QImage Grab(QWidget& window) {
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QScreen* screen = window.screen();
     const QRect frame = window.frameGeometry();
     if (screen != nullptr && qApp->platformName() != QLatin1String("offscreen")) {
@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
     mainWindow.show();
 
     HighScoreState state;
-    frmHighScores& display = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
+    HighScoresDialog& display = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
     const bool shotDisplay = Grab(display).save(out.filePath("highscores_display.png"));
 
     HighScoreFile file(appFolder);
     state.HighScoreRank = CheckHighScore(state, file, 120).Place;
-    frmHighScores& entry = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
+    HighScoresDialog& entry = OpenHighScoresWindow(state, appFolder, 482, &mainWindow);
     const bool shotEntry = Grab(entry).save(out.filePath("highscores_entry.png"));
 
     if (!shotDisplay || !shotEntry) {

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window: what it shows in either mode, what OK and Clear
-// leave in the file, and how it lets go when the player turns away.
+// leave in the file, and that it stays until the player answers it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -11,13 +17,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/dialogs.h"
-#include "platform/window/events.h"
 #include "tests/storage/high_score_bytes.h"
 #include "tests/support/application.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -28,6 +34,31 @@ using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 constexpr int32_t kGame = 482;
+
+// The window's parts, found by their names.
+template <class Widget>
+Widget& Part(const QWidget& window, const QString& name) {
+    auto* part = window.findChild<Widget*>(name);
+    EXPECT_NE(part, nullptr) << name.toStdString();
+    return *part;
+}
+
+// A place, name or score label of row 0..4.
+QLabel& Cell(const QWidget& window, const char* column, int row) {
+    return Part<QLabel>(window, QString("lbl%1%2").arg(column).arg(row + 1));
+}
+
+QLineEdit& NameBox(const QWidget& window, int row) {
+    return Part<QLineEdit>(window, QString("txtName%1").arg(row + 1));
+}
+
+QPushButton& Ok(const QWidget& window) {
+    return Part<QPushButton>(window, "cmdOK");
+}
+
+QPushButton& Clear(const QWidget& window) {
+    return Part<QPushButton>(window, "cmdClear");
+}
 
 class HighScoresWindowTest : public ::testing::Test {
   protected:
@@ -40,58 +71,74 @@ class HighScoresWindowTest : public ::testing::Test {
     }
     void TearDown() override {
         main_.reset();  // takes any window still open with it
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
     }
 
     std::string DataPath() const { return temp_.Path() + kHighScoreFileName; }
 
     // The end of a game: the test, then the window when the total earns a place.
-    frmHighScores& Finish(int16_t total) {
+    HighScoresDialog& Finish(int16_t total) {
         HighScoreFile file(folder_);
         state_.HighScoreRank = CheckHighScore(state_, file, total).Place;
         EXPECT_NE(state_.HighScoreRank, 0);
         return Open();
     }
-    frmHighScores& Open() { return OpenHighScoresWindow(state_, folder_, kGame, main_.get()); }
+    HighScoresDialog& Open() {
+        window_ = &OpenHighScoresWindow(state_, folder_, kGame, main_.get());
+        return *window_;
+    }
 
-    static bool IsOpen() { return win::FindForm(kHighScoresFormName) != nullptr; }
+    // Whether the window last opened is still on the screen.
+    bool IsOpen() const { return window_ && window_->isVisible(); }
 
-    static std::vector<std::string> Captions(const win::ControlArray<win::Label>& labels) {
-        std::vector<std::string> captions;
-        labels.ForEach([&](const win::Label& label) { captions.push_back(label.Caption()); });
-        return captions;
+    // The texts of one column, rows 1 to 5.
+    static std::vector<std::string> Column(const QWidget& window, const char* column) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < kHighScoreRows; ++row) {
+            texts.push_back(Cell(window, column, row).text().toStdString());
+        }
+        return texts;
     }
 
     TempFolder temp_;
     std::string folder_ = temp_.Path();
     std::unique_ptr<QWidget> main_;
+    QPointer<HighScoresDialog> window_;
     HighScoreState state_;
-    std::vector<win::MessageBoxRequest> asked_;
-    std::optional<win::MsgBoxResult> answer_;
-    win::ScopedMessageBoxHandler answers_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> asked_;
+    std::optional<QMessageBox::StandardButton> answer_;
+    ScopedMessageBoxAnswer answers_{[this](const MessageBoxRequest& request) {
         asked_.push_back(request);
-        return answer_.value_or(win::MsgBoxResult::Ok);
+        return answer_.value_or(QMessageBox::Ok);
     }};
 };
 
 TEST_F(HighScoresWindowTest, OpensAsDesignedBesideTheMainWindow) {
-    frmHighScores& window = Open();
-    EXPECT_EQ(window.Caption(), "High Scores");
-    EXPECT_EQ(window.Client().size(), QSize(307, 318));
-    EXPECT_EQ(QPoint(window.Left(), window.Top()), QPoint(main_->x() + 10, main_->y() + 67));
+    HighScoresDialog& window = Open();
+    EXPECT_EQ(window.windowTitle(), "High Scores");
+    EXPECT_EQ(window.size(), QSize(307, 318));
+    EXPECT_EQ(window.pos(), QPoint(main_->x() + 10, main_->y() + 67));
+    EXPECT_EQ(window.parentWidget(), main_.get());
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
-    EXPECT_EQ(window.imgHighScore->Picture().size(), QSize(279, 90));
-    EXPECT_EQ(window.imgHighScore->geometry(), QRect(8, 8, 279, 90));
-    EXPECT_EQ(Captions(window.lblPlace), (std::vector<std::string>{"1.", "2.", "3.", "4.", "5."}));
-    EXPECT_EQ(window.lblScore(4).geometry(), QRect(248, 240, 33, 17));
-    EXPECT_EQ(window.lblScore(0).ForeColor(), win::RgbColour(0, 0, 192));
-    EXPECT_EQ(window.cmdClear->Caption(), "&Clear");
-    EXPECT_EQ(window.DefaultButton(), window.cmdOK);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
+    QLabel& banner = Part<QLabel>(window, "imgHighScore");
+    EXPECT_EQ(banner.pixmap().size(), QSize(279, 90));
+    EXPECT_EQ(banner.geometry(), QRect(8, 8, 279, 90));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&banner)->role(), QAccessible::Graphic);
+    EXPECT_EQ(banner.accessibleName(), "High Scores");
+    EXPECT_EQ(Column(window, "Place"), (std::vector<std::string>{"1.", "2.", "3.", "4.", "5."}));
+    EXPECT_EQ(Cell(window, "Score", 4).geometry(), QRect(248, 240, 33, 17));
+    EXPECT_EQ(Cell(window, "Score", 0).palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(NameBox(window, 2).geometry(), QRect(80, 176, 145, 19));
+    EXPECT_EQ(Ok(window).geometry(), QRect(56, 280, 65, 25));
+    EXPECT_EQ(Clear(window).geometry(), QRect(176, 280, 65, 25));
+    EXPECT_EQ(Clear(window).text(), "&Clear");
+    EXPECT_TRUE(Ok(window).isDefault());
     // At most 20 characters, counted as the player sees them (NameBoxTest).
-    window.txtName(0).insert(QString(25, 'x'));
-    EXPECT_EQ(window.txtName(0).Text(), std::string(20, 'x'));
+    NameBox(window, 0).insert(QString(25, 'x'));
+    EXPECT_EQ(NameBox(window, 0).text(), QString(20, 'x'));
 }
 
 struct DisplayCase {
@@ -114,12 +161,15 @@ TEST_P(DisplayModeTest, ShowsTheFileRowsAndOffersClearOnlyForAFilledFirstRow) {
     if (!c.file.empty()) {
         WriteFile(DataPath(), c.file);
     }
-    frmHighScores& window = Open();
+    HighScoresDialog& window = Open();
     EXPECT_EQ(window.EntryRow(), 0);
-    EXPECT_EQ(Captions(window.lblName), c.names);
-    EXPECT_EQ(Captions(window.lblScore), c.scores);
-    EXPECT_EQ(window.cmdClear->Enabled(), c.clearEnabled);
-    window.txtName.ForEach([](const win::TextBox& box) { EXPECT_FALSE(box.Visible()); });
+    EXPECT_EQ(Column(window, "Name"), c.names);
+    EXPECT_EQ(Column(window, "Score"), c.scores);
+    EXPECT_EQ(Clear(window).isEnabled(), c.clearEnabled);
+    for (int row = 0; row < kHighScoreRows; ++row) {
+        EXPECT_FALSE(NameBox(window, row).isVisible()) << row;
+    }
+    EXPECT_EQ(window.focusWidget(), &Ok(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,18 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HighScoresWindowTest, EntryModeSelectsThePromptAndOkWithoutTypingStoresIt) {
-    frmHighScores& window = Finish(57);
+    HighScoresDialog& window = Finish(57);
     ASSERT_EQ(window.EntryRow(), 1);
-    const win::TextBox& box = window.txtName(0);
-    EXPECT_TRUE(box.Visible());
-    EXPECT_EQ(box.Text(), "Enter Name - #482");
-    EXPECT_EQ(box.selectedText().toStdString(), "Enter Name");
+    const QLineEdit& box = NameBox(window, 0);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.text(), "Enter Name - #482");
+    EXPECT_EQ(box.selectedText(), "Enter Name");
     EXPECT_EQ(box.selectionStart(), 0);
+    EXPECT_EQ(box.accessibleName(), "Name for place 1");
     EXPECT_EQ(window.focusWidget(), &box);
-    EXPECT_EQ(window.lblScore(0).Caption(), "57");
-    EXPECT_FALSE(window.cmdClear->Enabled());
+    EXPECT_EQ(Cell(window, "Score", 0).text(), "57");
+    EXPECT_FALSE(Clear(window).isEnabled());
 
-    window.cmdOK->click();
+    Ok(window).click();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(state_.HighScoreRank, 0);
     EXPECT_EQ(ReadFile(DataPath()), Record(1, "Enter Name - #482", 57));  // exactly 24 bytes
@@ -158,11 +209,10 @@ TEST_F(HighScoresWindowTest, EntryModeSelectsThePromptAndOkWithoutTypingStoresIt
 }
 
 TEST_F(HighScoresWindowTest, TypingReplacesThePromptAndEnterSaves) {
-    QPointer<frmHighScores> window = &Finish(57);
-    win::TextBox& box = window->txtName(0);
+    QLineEdit& box = NameBox(Finish(57), 0);
     QTest::keyClicks(&box, "Ann");
     QTest::keyClick(&box, Qt::Key_Return);
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), Record(1, "Ann - #482", 57));
 }
@@ -192,10 +242,10 @@ class NameBoxTest : public HighScoresWindowTest,
                     public ::testing::WithParamInterface<NameBoxCase> {};
 
 TEST_P(NameBoxTest, HoldsTwentyCharactersAsThePlayerSeesThemAndNoControls) {
-    win::TextBox& box = Finish(57).txtName(0);
+    QLineEdit& box = NameBox(Finish(57), 0);
     box.selectAll();
     box.insert(QString::fromStdString(GetParam().pasted));  // what a paste does
-    EXPECT_EQ(box.Text(), GetParam().kept);
+    EXPECT_EQ(box.text().toStdString(), GetParam().kept);
     EXPECT_EQ(box.selectedText(), "");
 }
 
@@ -211,57 +261,99 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HighScoresWindowTest, AnEntryAboveFilledRowsShowsThemPushedDown) {
     WriteFile(DataPath(), Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) +
                               Record(4, "D", 120) + Record(5, "E", 110));
-    frmHighScores& window = Finish(135);
+    HighScoresDialog& window = Finish(135);
     ASSERT_EQ(window.EntryRow(), 3);
-    EXPECT_EQ(Captions(window.lblScore),
+    EXPECT_EQ(Column(window, "Score"),
               (std::vector<std::string>{"150", "140", "135", "130", "120"}));
-    const std::vector<std::string> names = Captions(window.lblName);
+    const std::vector<std::string> names = Column(window, "Name");
     EXPECT_EQ(names[0], "A");
     EXPECT_EQ(names[1], "B");
     EXPECT_EQ(names[3], "C");
     EXPECT_EQ(names[4], "D");
-    EXPECT_TRUE(window.txtName(2).Visible());
-    EXPECT_FALSE(window.lblName(2).Visible());
+    EXPECT_TRUE(NameBox(window, 2).isVisible());
+    EXPECT_FALSE(Cell(window, "Name", 2).isVisible());
 }
 
 TEST_F(HighScoresWindowTest, ClearAsksAndOnlyYesDeletesTheTable) {
     const std::string table = Record(1, "Ann", 57);
     WriteFile(DataPath(), table);
-    frmHighScores& window = Open();
-    answer_ = win::MsgBoxResult::No;
-    window.cmdClear->click();
+    HighScoresDialog& window = Open();
+    answer_ = QMessageBox::No;
+    Clear(window).click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt, "Clear High Scores?");
+    EXPECT_EQ(asked_[0].Text, "Clear High Scores?");
     EXPECT_EQ(asked_[0].Title, "Confirm");
-    EXPECT_EQ(asked_[0].Buttons, win::MsgBoxButtons::YesNo);
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Question);
+    EXPECT_EQ(asked_[0].Buttons, (QMessageBox::Yes | QMessageBox::No));
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Question);
+    EXPECT_EQ(asked_[0].Parent, &window);
+    EXPECT_EQ(asked_[0].DefaultButton, QMessageBox::No);
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), table);
 
-    answer_ = win::MsgBoxResult::Yes;
-    window.cmdClear->click();
+    answer_ = QMessageBox::Yes;
+    Clear(window).click();
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(std::filesystem::exists(DataPath()));
 
-    frmHighScores& again = Open();
-    EXPECT_EQ(Captions(again.lblScore), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
-    EXPECT_FALSE(again.cmdClear->Enabled());
+    HighScoresDialog& again = Open();
+    EXPECT_EQ(Column(again, "Score"), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+    EXPECT_FALSE(Clear(again).isEnabled());
 }
 
-TEST_F(HighScoresWindowTest, TurningToTheMainWindowClosesWithoutSavingAndKeepsTheEntry) {
-    QPointer<frmHighScores> window = &Finish(57);
-    QTest::keyClicks(&window->txtName(0), "Ann");
+// The window used to close when it lost the activation: a click on the
+// board to look at the result took the name box away, and the new game that
+// followed dropped the entry, leaving the table file empty.
+TEST_F(HighScoresWindowTest, TurningToTheMainWindowLeavesItOpenUntilThePlayerAnswers) {
+    HighScoresDialog& window = Finish(57);
+    QTest::keyClicks(&NameBox(window, 0), "Ann");
     main_->activateWindow();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(window.windowModality(), Qt::WindowModal) << "the main window waits for it";
+    QTest::keyClick(&NameBox(window, 0), Qt::Key_Return);
     EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_EQ(ReadFile(DataPath()), Record(1, "Ann - #482", 57));
+}
+
+TEST_F(HighScoresWindowTest, EscapeClosesWithoutSavingAndKeepsTheEntry) {
+    HighScoresDialog& window = Finish(57);
+    QTest::keyClicks(&NameBox(window, 0), "Ann");
+    QTest::keyClick(&NameBox(window, 0), Qt::Key_Escape);
+    EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), "");
     EXPECT_EQ(state_.HighScoreRank, 1);
 
-    frmHighScores& again = Open();
+    HighScoresDialog& again = Open();
     EXPECT_EQ(again.EntryRow(), 1);
-    EXPECT_EQ(again.txtName(0).Text(), "Enter Name - #482");
-    EXPECT_EQ(again.lblScore(0).Caption(), "57");
+    EXPECT_EQ(NameBox(again, 0).text(), "Enter Name - #482");
+    EXPECT_EQ(Cell(again, "Score", 0).text(), "57");
+}
+
+// Opened from the keyboard (Ctrl+S) the window showed no focus: Qt draws a
+// focus frame only once the keyboard has moved the focus in that window.
+TEST_F(HighScoresWindowTest, ShowsWhereTheKeysGoFromTheStart) {
+    WriteFile(DataPath(), Record(1, "Ann", 57));
+    HighScoresDialog& window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QPushButton& ok = Ok(window);
+    ASSERT_TRUE(ok.hasFocus());
+    const QImage focused = ok.grab().toImage();
+    ok.clearFocus();
+    EXPECT_NE(ok.grab().toImage(), focused) << "OK looks the same with and without the focus";
+}
+
+// Space on Clear and then Enter deleted the table: the question's default
+// was Yes.
+TEST_F(HighScoresWindowTest, EnterOnTheClearQuestionKeepsTheTable) {
+    const std::string table = Record(1, "Ann", 57);
+    WriteFile(DataPath(), table);
+    HighScoresDialog& window = Open();
+    ScopedMessageBoxAnswer player({});  // the real box, answered by its keys
+    testing_support::ModalAnswer enter([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    QTest::keyClick(&Clear(window), Qt::Key_Space);
+    EXPECT_TRUE(enter.Shown());
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(ReadFile(DataPath()), table);
 }
 
 // Another copy of the game sharing the file filled the table with better
@@ -270,16 +362,16 @@ TEST_F(HighScoresWindowTest, OkTellsThePlayerWhenTheScoreNoLongerEnters) {
     const std::string first4 =
         Record(1, "A", 150) + Record(2, "B", 140) + Record(3, "C", 130) + Record(4, "D", 120);
     WriteFile(DataPath(), first4 + Record(5, "E", 110));
-    frmHighScores& window = Finish(111);
+    HighScoresDialog& window = Finish(111);
     ASSERT_EQ(window.EntryRow(), 5);
     const std::string other = first4 + Record(5, "Other", 115);
     WriteFile(DataPath(), other);
 
-    window.cmdOK->click();
+    Ok(window).click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt, "Your score no longer enters the high-score table.");
+    EXPECT_EQ(asked_[0].Text, "Your score no longer enters the high-score table.");
     EXPECT_EQ(asked_[0].Title, "High Scores");
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Information);
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Information);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ReadFile(DataPath()), other);
     EXPECT_EQ(state_.HighScoreRank, 0);
@@ -293,13 +385,12 @@ class UnwritableFolderTest : public HighScoresWindowTest,
 TEST_P(UnwritableFolderTest, OkSaysTheTableWasNotSavedAndTheGameGoesOn) {
     WriteFile(temp_.Path() + "plain", "x");
     folder_ = temp_.Path() + GetParam() + "/";
-    frmHighScores& window = Finish(57);
-    window.cmdOK->click();
+    Ok(Finish(57)).click();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Prompt.rfind("The high-score table could not be saved.\n\n", 0), 0u)
-        << asked_[0].Prompt;
-    EXPECT_GT(asked_[0].Prompt.size(), std::string(kHighScoresNotSaved).size() + 2);
-    EXPECT_EQ(asked_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_TRUE(asked_[0].Text.startsWith("The high-score table could not be saved.\n\n"))
+        << asked_[0].Text.toStdString();
+    EXPECT_GT(asked_[0].Text.size(), QString(kHighScoresNotSaved).size() + 2);
+    EXPECT_EQ(asked_[0].Icon, QMessageBox::Warning);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(state_.HighScoreRank, 1);  // offered again from the menu
     EXPECT_EQ(Open().EntryRow(), 1);

@@ -3,6 +3,12 @@
 // written from its real menu items, and High Scores from its Options menu.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -15,7 +21,7 @@
 #include "ui/frm_quadix.h"
 #include "ui/preference_menus.h"
 #include "ui/program.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -128,30 +134,36 @@ TEST_F(QuadixWindow, HighScoresFromTheMenuOffersAPendingEntryUntilItIsSaved) {
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         ASSERT_TRUE(Window().mnuScores->Choose());
-        auto* window = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+        QPointer<HighScoresDialog> window = Window().findChild<HighScoresDialog*>();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->EntryRow(), 1);
-        EXPECT_EQ(window->txtName(0).Text(), "Enter Name - #" + std::to_string(kGame));
-        EXPECT_EQ(window->lblScore(0).Caption(), "57");
-        // Back to the board: the window goes, the entry stays.
+        EXPECT_EQ(window->findChild<QLineEdit*>("txtName1")->text().toStdString(),
+                  "Enter Name - #" + std::to_string(kGame));
+        EXPECT_EQ(window->findChild<QLabel*>("lblScore1")->text(), "57");
+        // Back to the board: the window stays until answered. Escape: the
+        // window goes, the entry stays.
         Window().activateWindow();
         win::LetWaitingEventsRun();
-        EXPECT_EQ(win::FindForm(kHighScoresFormName), nullptr);
+        ASSERT_TRUE(window && window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window && window->isVisible());
         EXPECT_EQ(ReadFile(temp.Path() + kHighScoreFileName), "");
     }
 
     ASSERT_TRUE(Window().mnuScores->Choose());
-    auto* window = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+    auto* window = Window().findChild<HighScoresDialog*>();
     ASSERT_NE(window, nullptr);
-    window->cmdOK->click();
+    window->findChild<QPushButton*>("cmdOK")->click();
+    win::LetWaitingEventsRun();
     EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
     EXPECT_EQ(ReadFile(temp.Path() + kHighScoreFileName).size(), kHighScoreRecordLength);
     ASSERT_TRUE(Window().mnuScores->Choose());
-    window = dynamic_cast<frmHighScores*>(win::FindForm(kHighScoresFormName));
+    window = Window().findChild<HighScoresDialog*>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->EntryRow(), 0);
-    EXPECT_EQ(window->lblName(0).Caption(), "Enter Name - #" + std::to_string(kGame));
-    EXPECT_TRUE(window->cmdClear->Enabled());
+    EXPECT_EQ(window->findChild<QLabel*>("lblName1")->text().toStdString(),
+              "Enter Name - #" + std::to_string(kGame));
+    EXPECT_TRUE(window->findChild<QPushButton*>("cmdClear")->isEnabled());
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow)
         EXPECT_TRUE(messages_.empty());
     } else {
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0].Prompt, kBelowExpertNote);
+        EXPECT_EQ(messages_[0].Text, kBelowExpertNote);
         EXPECT_EQ(messages_[0].Title, "Show Computer Thinking");
-        EXPECT_EQ(messages_[0].Icon, win::MsgBoxIcon::Information);
+        EXPECT_EQ(messages_[0].Icon, QMessageBox::Information);
+        EXPECT_EQ(messages_[0].Parent, &Window());
     }
 }
 
@@ -60,9 +61,10 @@ TEST_P(ChangeStrength, MovesTheCheckMarkAndWarnsUntilTheSixteenthCard) {
     }
     if (GetParam().message) {
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0].Prompt, "This change will take effect next game.");
+        EXPECT_EQ(messages_[0].Text, "This change will take effect next game.");
         EXPECT_EQ(messages_[0].Title, "Change in Computer Strength");
-        EXPECT_EQ(messages_[0].Icon, win::MsgBoxIcon::Information);
+        EXPECT_EQ(messages_[0].Icon, QMessageBox::Information);
+        EXPECT_EQ(messages_[0].Parent, &Window());
     } else {
         EXPECT_TRUE(messages_.empty());
     }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/window/dialogs.h"
+#include "tests/support/message_boxes.h"
 #include "tests/ui/designed_window.h"
 
 namespace gridwell {
@@ -21,10 +21,10 @@ class ServicesTest : public DesignedWindowTest {
         DesignedWindowTest::TearDown();
     }
 
-    std::vector<win::MessageBoxRequest> messages_;
-    win::ScopedMessageBoxHandler answer_{[this](const win::MessageBoxRequest& request) {
+    std::vector<MessageBoxRequest> messages_;
+    ScopedMessageBoxAnswer answer_{[this](const MessageBoxRequest& request) {
         messages_.push_back(request);
-        return win::MsgBoxResult::Ok;
+        return QMessageBox::Ok;
     }};
 };
 

@@ -52,9 +52,9 @@ TEST_F(SoundsTest, AnUnknownSoundIsRefusedWithAMessageAndPlaysNothing) {
     PlaySoundEffect(program_, static_cast<WaveFile>(2));
     EXPECT_TRUE(played_.empty());
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].Prompt, "This wave file enumeration does not exist in Gridwell");
+    EXPECT_EQ(messages_[0].Text, "This wave file enumeration does not exist in Gridwell");
     EXPECT_EQ(messages_[0].Title, "Wave File does not exist");
-    EXPECT_EQ(messages_[0].Icon, win::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(messages_[0].Icon, QMessageBox::Warning);
 }
 
 TEST_F(SoundsTest, TheSoundsCommandOnlyTurnsTheCheckMarkOver) {
