@@ -6,17 +6,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/window/dialogs.h"
-#include "platform/window/pictures.h"
-#include "ui/backs/frm_card_back.h"
+#include "platform/shipped/pictures.h"
+#include "ui/backs/card_back_dialog.h"
 #include "ui/board/table_layout.h"
 #include "ui/board/table_names.h"
-#include "ui/cheats/frm_peek.h"
-#include "ui/game_number_entry.h"
-#include "ui/moves/frm_move_list.h"
+#include "ui/cheats/remaining_cards_window.h"
+#include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
-#include "ui/scores/frm_high_scores.h"
+#include "ui/scores/high_scores_dialog.h"
+#include "ui/select_game/select_game_dialog.h"
 #include "ui/services/about_box.h"
+#include "ui/services/message_box.h"
 #include "ui/statistics/frm_statistics.h"
 #include "ui/thinking/window_sight.h"
 
@@ -29,17 +29,17 @@ constexpr const char* kBelowExpertNote =
 
 TablePictures LoadTablePictures(const std::string& folder) {
     TablePictures pictures;
-    pictures.Background = win::LoadPicture(folder + "background.png");
-    pictures.EmptyPlace = win::LoadPicture(folder + "emptyplace.png");
-    pictures.RowBox = win::LoadPicture(folder + "rowbox.png");
-    pictures.ColumnBox = win::LoadPicture(folder + "colbox.png");
-    pictures.HelpBox = win::LoadPicture(folder + "helpbox.png");
-    pictures.Pin = win::LoadPicture(folder + "pin.png");
+    pictures.Background = LoadPicture(folder + "background.png");
+    pictures.EmptyPlace = LoadPicture(folder + "emptyplace.png");
+    pictures.RowBox = LoadPicture(folder + "rowbox.png");
+    pictures.ColumnBox = LoadPicture(folder + "colbox.png");
+    pictures.HelpBox = LoadPicture(folder + "helpbox.png");
+    pictures.Pin = LoadPicture(folder + "pin.png");
     return pictures;
 }
 
-void Inform(const std::string& text, const char* title) {
-    win::MsgBox(text, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Information, title);
+void Inform(QWidget* window, const std::string& text, const char* title) {
+    TellPlayer(window, QMessageBox::Information, title, QString::fromStdString(text));
 }
 
 }  // namespace
@@ -51,15 +51,23 @@ std::string TitleFor(int32_t gameNumber) {
 MainWindow::MainWindow(Program& program) : program_(program) {
     setObjectName(QStringLiteral("frmQuadix"));
     setWindowTitle(QString::fromLatin1(kProductName));
-    setWindowIcon(QIcon(QPixmap::fromImage(win::LoadPicture(program_.AppFolder + "icon64.png"))));
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(program_.AppFolder + "icon64.png"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     menus_ = BuildMainMenus(*menuBar());
+    handPointer_ = LoadCursorPicture(program_.AppFolder + "cursor.png");
     table_ = new TableView(program_.Game, program_.Deckpix, LoadTablePictures(program_.AppFolder),
-                           win::LoadCursorPicture(program_.AppFolder + "cursor.png"), this);
+                           handPointer_, this);
     setCentralWidget(table_);
-    
+    // The thinking window opens beside this one; however it closes, Show
+    // Computer Thinking is no longer checked.
+    program_.Thinking.SetMainWindow(this);
+    connect(&program_.Thinking, &ComputerThinking::WindowClosed, this, [this] {
+        if (!shuttingDown_) {
+            Game().SetShowComputerThinking(false);
+        }
+    });
     ConnectMenus();
     ConnectTable();
     // Nobody watches the computer think while the window is out of sight.
@@ -194,8 +202,8 @@ void MainWindow::HighScoreEarned(int) {
 void MainWindow::TellPlayer(const PlayerNotice& notice) {
     QTimer::singleShot(0, this, [this, notice] {
         if (!shuttingDown_) {
-            win::MsgBox(notice.Text, win::MsgBoxButtons::Ok, win::MsgBoxIcon::Exclamation,
-                        notice.Title);
+            gridwell::TellPlayer(this, QMessageBox::Warning, QString::fromStdString(notice.Title),
+                                 QString::fromStdString(notice.Text));
         }
     });
 }
@@ -312,18 +320,8 @@ void MainWindow::Shutdown() {
 // ---- Menu commands ----
 
 void MainWindow::OnSelectGame() {
-    const std::string text = win::InputBox(kSelectGamePrompt, kSelectGameTitle, kSelectGameDefault);
-    const GameNumberEntry entry = ReadGameNumberEntry(text);
-    switch (entry.Verdict) {
-        case GameNumberVerdict::Empty:
-            return;
-        case GameNumberVerdict::Accepted:
-            StartGame(GameKind::SelectGame, entry.GameNumber);
-            return;
-        default:
-            win::MsgBox(GameNumberEntryMessage(entry.Verdict), win::MsgBoxButtons::Ok,
-                        win::MsgBoxIcon::Exclamation, kInvalidGameNumberTitle);
-            return;
+    if (const std::optional<int32_t> number = AskGameNumber(this)) {
+        StartGame(GameKind::SelectGame, *number);
     }
 }
 
@@ -345,14 +343,14 @@ void MainWindow::OnStatistics() {
 
 void MainWindow::OnMoveList() {
     if (Game().MovesMade() == 0) {
-        Inform("No moves have been made yet.", "Move List");
+        Inform(this, "No moves have been made yet.", "Move List");
         return;
     }
     if (Game().IsFinished()) {
-        Inform("The game is over.  Undo is not allowed at this point in the game.", "Move List");
+        Inform(this, "The game is over.  Undo is not allowed at this point in the game.", "Move List");
         return;
     }
-    const int16_t choice = 0;
+    const int16_t choice = ShowMoveList(Game().State(), *this, handPointer_);
     if (choice == 0) {
         return;
     }
@@ -366,7 +364,7 @@ void MainWindow::OnComputerStrength(int index) {
     Game().SetComputerStrength(static_cast<int16_t>(index));
     // The running search keeps the budget it started with.
     if (!Game().IsFinished()) {
-        Inform("This change will take effect next game.", "Change in Computer Strength");
+        Inform(this, "This change will take effect next game.", "Change in Computer Strength");
     }
 }
 
@@ -375,7 +373,7 @@ void MainWindow::OnShowComputerThinking() {
     Game().SetShowComputerThinking(on);
     if (on) {
         if (Game().Options().ComputerStrength != kExpert) {
-            Inform(kBelowExpertNote, "Show Computer Thinking");
+            Inform(this, kBelowExpertNote, "Show Computer Thinking");
         }
         if (!program_.Thinking.Loaded()) {
             program_.Thinking.Open();
@@ -397,7 +395,7 @@ void MainWindow::OnHighScores() {
 }
 
 void MainWindow::OnCardBack() {
-    const int16_t chosen = 0;
+    const int16_t chosen = ShowCardBackChoice(program_.Deckpix, Game().Options().CardBack, *this);
     if (chosen != 0) {
         Game().SetCardBack(chosen);
     }
@@ -411,18 +409,18 @@ void MainWindow::OnPreviewNextCard() {
     const bool on = !Game().Options().PreviewNextCard;
     Game().SetPreviewNextCard(on);
     if (on && Game().IsFinished()) {
-        Inform("The game is over. This feature will take effect at the start of the next game.",
+        Inform(this, "The game is over. This feature will take effect at the start of the next game.",
                "Preview Next Card");
     }
 }
 
 void MainWindow::OnShowRemainingCards() {
     if (Game().IsFinished()) {
-        win::MsgBox("All the cards have been played.", win::MsgBoxButtons::Ok,
-                    win::MsgBoxIcon::Exclamation, "Show Remaining Cards");
+        gridwell::TellPlayer(this, QMessageBox::Warning, "Show Remaining Cards",
+                             "All the cards have been played.");
         return;
     }
-    
+    OpenRemainingCards(Game().State(), program_.Deckpix, *this);
 }
 
 void MainWindow::OnHelpTopic(int32_t context) {
@@ -434,10 +432,10 @@ void MainWindow::OnAbout() {
     // the box is up, and bring it back (with its usual note below Expert).
     if (program_.Thinking.Visible()) {
         OnShowComputerThinking();
-        
+        ShowAboutBox(program_.AppFolder, *this, handPointer_);
         OnShowComputerThinking();
     } else {
-        
+        ShowAboutBox(program_.AppFolder, *this, handPointer_);
     }
 }
 

@@ -6,6 +6,7 @@
 // signals.
 #pragma once
 
+#include <QCursor>
 #include <QMainWindow>
 
 #include <memory>
@@ -97,6 +98,8 @@ class MainWindow final : public QMainWindow, private GameListener {
     Program& program_;
     TableView* table_ = nullptr;
     MainMenus menus_;
+    // The pointing hand over what can be clicked: squares, lines, links.
+    QCursor handPointer_;
     bool shuttingDown_ = false;
     bool firstShowDone_ = false;
     // Made on first use; a child of this window, which deletes it.

@@ -21,45 +21,12 @@ bool IsRankCharacter(char ch) {
     return std::string_view("AJQK1234567890 ").find(ch) != std::string_view::npos;
 }
 
-uint32_t SuitColour(unsigned char glyph) {
-    return IsRedSuitGlyph(glyph) ? kBreakdownRedSuitColour : win::kBlack;
+QColor SuitColour(unsigned char glyph) {
+    return IsRedSuitGlyph(glyph) ? kBreakdownRedSuitColour : QColor(Qt::black);
 }
 
 std::string_view FirstThree(const std::string& line) {
     return std::string_view(line).substr(0, 3);
-}
-
-// One card line, without its leading blanks, from x = 35 on line top `c`.
-// Each character's left edge is the previous one's plus its own width, so the
-// line starts one character right of 35.
-void DrawCardLine(win::PictureBox& panel, std::string_view cards, int c) {
-    double x = kCardLineLeft;
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const char ch = cards[i];
-        int top = c;
-        int width = 0;
-        if (IsRankCharacter(ch)) {
-            panel.SetFontName("Courier New");
-            width = panel.TextWidth(std::string_view(&ch, 1));
-            // A ten's suit follows its "0".
-            const size_t suit = ch == '1' ? i + 2 : i + 1;
-            if (suit < cards.size() && IsSuitGlyph(static_cast<unsigned char>(cards[suit]))) {
-                panel.SetForeColor(SuitColour(static_cast<unsigned char>(cards[suit])));
-            }
-        } else {
-            panel.SetFontName("Symbol");
-            if (IsSuitGlyph(static_cast<unsigned char>(ch))) {
-                panel.SetForeColor(SuitColour(static_cast<unsigned char>(ch)));
-            }
-            top = c + 1;  // suit signs sit a pixel lower than the rank
-            width = panel.TextWidth(std::string_view(&ch, 1));
-        }
-        x = std::round(x + width);
-        panel.SetCurrentX(x);
-        panel.SetCurrentY(top);
-        panel.Print(std::string_view(&ch, 1));
-        panel.SetCurrentY(c);
-    }
 }
 
 }  // namespace
@@ -101,41 +68,11 @@ std::string BuildScoreTooltip(const BreakdownBuffer& buffer) {
     return tooltip;
 }
 
-void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer) {
-    panel.SetFontSize(kPanelFontSize);
-    panel.SetCurrentX(0);
-    panel.SetCurrentY(5);
-    panel.SetFontBold(true);
-    panel.SetFontName("Courier New");
-    panel.SetForeColor(win::kBlack);
-    panel.Print(buffer.BreakdownLines[1]);
-
-    panel.SetFontBold(false);
-    panel.SetCurrentX(kCardLineLeft);
-    const int h = static_cast<int>(std::lround(panel.TextHeight("sample")));
-    int y = kFirstLineTop;
-    const int last = std::min<int>(buffer.NextBreakdownLine, kBreakdownLines);
-    for (int i = 2; i <= last; ++i) {
-        panel.SetCurrentY(h + y);
-        const int c = static_cast<int>(std::lround(panel.CurrentY()));
-        y = c;
-        const std::string& line = buffer.BreakdownLines[i];
-        if (FirstThree(line) != "   ") {
-            // A category line, an empty line or a line feed. Only the first
-            // line drawn starts at 35; every print returns to x = 0.
-            panel.SetFontName("Arial");
-            panel.SetForeColor(kBreakdownCategoryColour);
-            panel.Print("        " + line);
-        } else {
-            const size_t first = line.find_first_not_of(' ');
-            DrawCardLine(panel, first == std::string::npos ? "" : line.substr(first), c);
-        }
-    }
-}
-
 namespace {
 
-// One card line on the note: as DrawCardLine, through the table's painter.
+// One card line, without its leading blanks, from x = 35 on line top `c`.
+// Each character's left edge is the previous one's plus its own width, so the
+// line starts one character right of 35.
 void WriteCardLine(DesignText& writer, std::string_view cards, int c, int left) {
     double x = kCardLineLeft;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -145,12 +82,12 @@ void WriteCardLine(DesignText& writer, std::string_view cards, int c, int left) 
             writer.Font.name = "Courier New";
             const size_t suit = ch == '1' ? i + 2 : i + 1;
             if (suit < cards.size() && IsSuitGlyph(static_cast<unsigned char>(cards[suit]))) {
-                writer.Colour = win::ToQColor(SuitColour(static_cast<unsigned char>(cards[suit])));
+                writer.Colour = SuitColour(static_cast<unsigned char>(cards[suit]));
             }
         } else {
             writer.Font.name = "Symbol";
             if (IsSuitGlyph(static_cast<unsigned char>(ch))) {
-                writer.Colour = win::ToQColor(SuitColour(static_cast<unsigned char>(ch)));
+                writer.Colour = SuitColour(static_cast<unsigned char>(ch));
             }
             top = c + 1;
         }
@@ -184,7 +121,7 @@ void DrawBreakdownPanel(QPainter& painter, QPoint origin, const BreakdownBuffer&
             // Only the first line printed starts at 35: every print goes back
             // to the left edge.
             writer.Font.name = "Arial";
-            writer.Colour = win::ToQColor(kBreakdownCategoryColour);
+            writer.Colour = kBreakdownCategoryColour;
             writer.CurrentX = origin.x() + (first ? kCardLineLeft : 0);
             writer.CurrentY = origin.y() + c;
             writer.Print("        " + line);

@@ -8,20 +8,19 @@
 // ScoreHand from line 3 on, NextBreakdownLine just past the last one.
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 
 #include <string>
 
-#include "platform/window/controls.h"
 #include "scoring/breakdown.h"
 #include "scoring/hand_scorer.h"
 
 namespace gridwell {
 
-// Colours of the panel's text (red, green, blue packed as the window layer
-// packs them).
-inline constexpr uint32_t kBreakdownCategoryColour = win::RgbColour(0, 0, 192);
-inline constexpr uint32_t kBreakdownRedSuitColour = win::RgbColour(192, 0, 0);
+// Colours of the panel's text.
+inline constexpr QColor kBreakdownCategoryColour(0, 0, 192);
+inline constexpr QColor kBreakdownRedSuitColour(192, 0, 0);
 
 // Why the buffer is being filled: a click shows the panel, pointing at a box
 // fills its tooltip. The two write slightly different headers.
@@ -42,15 +41,11 @@ void PrepareBreakdown(BreakdownBuffer& buffer, const std::string& header);
 // return or a line feed. A hand worth nothing gives "".
 std::string BuildScoreTooltip(const BreakdownBuffer& buffer);
 
-// Draws lines 1..NextBreakdownLine into `panel` (which measures in pixels):
+// Draws lines 1..NextBreakdownLine with the note's top left at `origin`:
 // the header bold in Courier New 8.25, category lines blue in Arial, card
 // lines character by character, rank labels in Courier New and suit signs in
 // Symbol one pixel lower, both in their suit's colour (dark red for diamonds
-// and hearts, black for clubs and spades). The caller clears the panel first.
-void DrawBreakdownPanel(win::PictureBox& panel, const BreakdownBuffer& buffer);
-
-// The same, through the table's painter, with the note's top left at
-// `origin`. The caller fills the note first.
+// and hearts, black for clubs and spades). The caller fills the note first.
 void DrawBreakdownPanel(QPainter& painter, QPoint origin, const BreakdownBuffer& buffer);
 
 // Lines 1..NextBreakdownLine as plain text for assistive technology, one to a

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/gdi/text.h"
-#include "platform/window/pictures.h"
+#include "platform/shipped/pictures.h"
 #include "storage/player_name.h"
 #include "ui/scores/score_table.h"
 #include "ui/services/message_box.h"
@@ -84,7 +84,7 @@ HighScoresDialog::HighScoresDialog(HighScoreState& state, const std::string& app
     banner->setObjectName("imgHighScore");
     banner->setGeometry(kBannerPlace);
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setPixmap(QPixmap::fromImage(win::LoadPicture(appFolder + kBannerFile)));
+    banner->setPixmap(QPixmap::fromImage(LoadPicture(appFolder + kBannerFile)));
     banner->setAccessibleName(kHighScoresCaption);
 
     table_ = new ScoreTable(this);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/text.h"
 #include "tests/support/application.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/board/breakdown_panel.h"
@@ -191,14 +192,16 @@ TEST(BreakdownDrawing, TheTenOfHeartsIsDrawnInDarkRedWithItsSignOnePixelLower) {
     const int one = 35 + gdi::TextExtent("1", mono).width();
     const int zero = one + gdi::TextExtent("0", mono).width();
     const int heart = zero + gdi::TextExtent("\xA9", symbol).width();
-    const uint32_t red = kBreakdownRedSuitColour;
+    // The drawing layer packs a colour as 0x00BBGGRR.
+    const QColor dark = kBreakdownRedSuitColour;
+    const uint32_t red = dark.red() | (dark.green() << 8) | (dark.blue() << 16);
     const QImage expected = Expected({{one, cardTop, "1", mono, red},
                                       {zero, cardTop, "0", mono, red},
                                       {heart, cardTop + 1, "\xA9", symbol, red}});
     const QRect ten(one, cardTop, heart + gdi::TextExtent("\xA9", symbol).width() - one, h + 1);
     EXPECT_EQ(drawn.copy(ten), expected.copy(ten));
     int redPixels = 0;
-    const QRgb ink = qRgb(red & 0xFF, (red >> 8) & 0xFF, (red >> 16) & 0xFF);
+    const QRgb ink = dark.rgb();
     for (int y = ten.top(); y <= ten.bottom(); ++y) {
         for (int x = ten.left(); x <= ten.right(); ++x) {
             redPixels += drawn.pixel(x, y) == ink ? 1 : 0;

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "platform/gdi/text.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/board/table_items.h"
 

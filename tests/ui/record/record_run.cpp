@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/services/message_box.h"
 #include "ui/services/termination_watch.h"
 #include "ui/window_start.h"
 
@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    win::ScopedMessageBoxHandler boxes([](const win::MessageBoxRequest& request) {
-        Say("told " + OneLine(request.Prompt));
-        return win::MsgBoxResult::Ok;
+    ScopedMessageBoxAnswer boxes([](const MessageBoxRequest& request) {
+        Say("told " + OneLine(request.Text.toStdString()));
+        return QMessageBox::Ok;
     });
     Program program;
     program.AppFolder = AsAppFolder(argv[1]);
