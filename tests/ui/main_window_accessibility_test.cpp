@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds on the main window, walked through Qt's
-// accessibility interfaces from the window down as the system bridge walks
-// them: the squares as named buttons that place a card when pressed, the
-// card in hand and the deck as pictures, the score boxes, the result
-// buttons, the panel, the hints, the totals once the game ends; the
-// thinking window, the High Scores table and the Cards Remaining list.
+// What a screen reader finds in the windows the main window opens, walked
+// through Qt's accessibility interfaces as the system bridge walks them: the
+// thinking window, the High Scores table and the Cards Remaining list. The
+// table's own items are board/table_accessible_test's.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -16,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/cheats/cheats_fixture.h"
-#include "ui/board/board_names.h"
-#include "ui/cheats/frm_peek.h"
+#include "game/cards.h"
+#include "tests/support/application.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/cheats/remaining_cards_window.h"
 #include "ui/scores/high_scores_dialog.h"
-#include "ui/thinking/frm_show_computer_thinking.h"
+#include "ui/thinking/thinking_window.h"
 
 namespace gridwell {
 namespace {
@@ -44,7 +43,7 @@ void Walk(QAccessibleInterface* node, std::map<std::string, Found>& names) {
     }
 }
 
-class QuadixAccessibility : public CheatsWindow {
+class MainWindowAccessibility : public MainWindowTest {
   protected:
     // The main window's names, or those of another window of the game.
     std::map<std::string, Found> Names(QWidget* window = nullptr) {
@@ -73,99 +72,28 @@ class QuadixAccessibility : public CheatsWindow {
     }
 };
 
-TEST(BoardNames, SayThePlaceAndWhatLiesThere) {
-    EXPECT_EQ(SquareName(6, true, 0), "Row 2, column 3, empty");
-    EXPECT_EQ(SquareName(6, false, CardOf(7, kHearts)), "Row 2, column 3, seven of hearts");
-    EXPECT_EQ(ScoreBoxName(true, 1, " 8"), "Row 2: 8 points");
-    EXPECT_EQ(ScoreBoxName(false, 3, " 1"), "Column 4: 1 point");
-}
-
-TEST_F(QuadixAccessibility, DuringPlayTheSquaresAreFocusableButtonsThatPlaceWhenPressed) {
+TEST_F(MainWindowAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
     Open();
-    auto names = Names();
-    for (GridPosition p = 0; p < kSquares; ++p) {
-        const std::string name = SquareName(p, true, 0);
-        ASSERT_EQ(names.count(name), 1u) << name;
-        EXPECT_EQ(names.at(name).role, QAccessible::Button);
-        EXPECT_TRUE(names.at(name).state.focusable);
-    }
-    const std::string hand = "Card to place: " + CardName(State().DeckOrder[0]);
-    EXPECT_EQ(names.count(hand), 1u) << hand;
-    EXPECT_EQ(names.count("Click in the grid above to position the card"), 1u);
-
-    // The press action is the placement, as a click.
-    QAccessibleActionInterface* action = names.at(SquareName(6, true, 0)).node->actionInterface();
-    ASSERT_NE(action, nullptr);
-    action->doAction(QAccessibleActionInterface::pressAction());
-    // Qt animates the press and clicks when the animation ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return State().MoveCount != 0; }));
-    EXPECT_EQ(State().MoveCount, 1);
-    names = Names();
-    EXPECT_EQ(names.count(SquareName(6, false, State().DeckOrder[0])), 1u);
-    EXPECT_EQ(names.count("Card to place: " + CardName(State().DeckOrder[1])), 1u);
-}
-
-TEST_F(QuadixAccessibility, AfterTheGameTheBoxesButtonsPanelAndTotalsAreNamed) {
-    Open();
-    for (GridPosition p = 0; p < kSquares; ++p) {
-        Window().PlaceNextCard(p);
-    }
-    frmQuadix& w = Window();
-    w.OnScoreBoxClick(HandKind::Row, 1);
-    win::LetWaitingEventsRun();
-    auto names = Names();
-    for (int i = 0; i < kHands; ++i) {
-        EXPECT_EQ(names.count(ScoreBoxName(true, i, w.pctRow(i).Tag)), 1u) << i;
-        EXPECT_EQ(names.count(ScoreBoxName(false, i, w.pctCol(i).Tag)), 1u) << i;
-    }
-    EXPECT_EQ(names.count(w.optShowSolution(0).Caption()), 1u);
-    EXPECT_EQ(names.count(w.optShowSolution(1).Caption()), 1u);
-    EXPECT_EQ(names.count("Cribbage scoring help"), 1u);
-    EXPECT_EQ(names.count("Click on a Column or Row score to see how the hand was counted. "), 1u);
-    const std::string panel = w.pctScoreBreakdown->AccessibleName();
-    EXPECT_NE(panel.find("Row 2 Score Breakdown"), std::string::npos) << panel;
-    EXPECT_EQ(names.count(panel), 1u);
-    bool totals = false;
-    for (const auto& [name, found] : names) {
-        totals = totals || (name.rfind("Starter: ", 0) == 0 &&
-                            name.find("Your Score = ") != std::string::npos &&
-                            name.find("Computer Score") != std::string::npos);
-    }
-    EXPECT_TRUE(totals) << "the end of the game tells both totals";
-}
-
-TEST_F(QuadixAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {
-    Open();
-    const auto names = Names();
-    const std::string hand = "Card to place: " + CardName(State().DeckOrder[0]);
-    ASSERT_EQ(names.count(hand), 1u);
-    EXPECT_EQ(names.at(hand).role, QAccessible::Graphic);
-    ASSERT_EQ(names.count("Deck"), 1u);
-    EXPECT_EQ(names.at("Deck").role, QAccessible::Graphic);
-}
-
-TEST_F(QuadixAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
-    Open();
-    auto* thinking = dynamic_cast<frmShowComputerThinking*>(win::FindForm(kThinkingWindowName));
+    program_.Thinking.Open();
+    ThinkingWindow* thinking = program_.Thinking.Window();
     ASSERT_NE(thinking, nullptr);
-    while (!program_.HasComputerSolution()) {
-        QTest::qWait(10);  // the search's first trial
-    }
+    // The search's first trial.
+    QTRY_VERIFY_WITH_TIMEOUT(program_.Search->Results().TrialsRun() > 0, 20000);
     thinking->ShowScoreInCaption();
     const std::string caption =
-        kThinkingCaptionPrefix + std::to_string(program_.ComputerBestScore());
+        kThinkingCaptionPrefix + std::to_string(program_.ThinkingFeed.ComputerBestScore());
     QAccessibleInterface* picture =
         FindRole(QAccessible::queryAccessibleInterface(thinking), QAccessible::Graphic);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), caption);
     const std::string cards = picture->text(QAccessible::Description).toStdString();
-    const Solution& best = program_.ComputerSolution();
+    const Solution& best = program_.ThinkingFeed.ComputerSolution();
     const std::string first = CardName(State().DeckOrder[0]);
     EXPECT_NE(cards.find("Row " + std::to_string(best[1] / 4 + 1) + ": "), std::string::npos);
     EXPECT_NE(cards.find(first), std::string::npos) << cards;
 }
 
-TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
+TEST_F(MainWindowAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     Open();
     Window().OnHighScores();
     auto* scores = Window().findChild<HighScoresDialog*>();
@@ -196,11 +124,11 @@ TEST_F(QuadixAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     scores->reject();
 }
 
-TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
+TEST_F(MainWindowAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
     Open();
-    Place(5);
+    PlaceInReadingOrder(5);
     Window().OnShowRemainingCards();
-    auto* peek = dynamic_cast<frmPeek*>(win::FindForm(kPeekFormName));
+    auto* peek = Window().findChild<RemainingCardsWindow*>();
     ASSERT_NE(peek, nullptr);
     QAccessibleInterface* list =
         FindRole(QAccessible::queryAccessibleInterface(peek), QAccessible::List);
@@ -217,7 +145,7 @@ TEST_F(QuadixAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
         items.push_back(list->child(i)->text(QAccessible::Name).toStdString());
     }
     EXPECT_EQ(items, expected);
-    peek->Unload();
+    peek->close();
 }
 
 }  // namespace

@@ -19,8 +19,9 @@
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
-#include "tests/ui/quadix_fixture.h"
-#include "ui/services/frm_splash.h"
+#include "storage/preferences.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/services/splash_window.h"
 
 namespace gridwell {
 namespace {
@@ -34,9 +35,9 @@ bool AnyWindowShown() {
     return false;
 }
 
-class QuadixMissingLibrary : public ::testing::TestWithParam<const char*> {};
+class MainWindowMissingLibrary : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
+TEST_P(MainWindowMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     testing_support::TempFolder folder;
     ScopedConfigFolder config(folder.File("config"));
     const std::string appFolder = MirrorProgramFolder(folder.File("bin"), GetParam());
@@ -48,13 +49,13 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
 
     // As main() starts the program, from the splash window on.
     Program program;
-    std::unique_ptr<frmQuadix> window;
+    std::unique_ptr<MainWindow> window;
     bool started = true;
     bool loaded = false;
-    frmSplash splash(
+    SplashWindow splash(
         program,
         [&] {
-            window = std::make_unique<frmQuadix>(program);
+            window = std::make_unique<MainWindow>(program);
             started = LoadMainWindow(*window, {0});
             loaded = true;
         },
@@ -68,7 +69,6 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     EXPECT_EQ(told[0].Text, QString("Error loading DLL - ") + GetParam());
     EXPECT_EQ(told[0].Title, "Gridwell - Form_Load");
     EXPECT_EQ(told[0].Icon, QMessageBox::Warning);
-    EXPECT_EQ(win::FindForm("frmSplash"), nullptr);
     EXPECT_FALSE(AnyWindowShown());
 
     window.reset();
@@ -77,7 +77,7 @@ TEST_P(QuadixMissingLibrary, ShowsWhichOneUnderFormLoadAndLeavesNoWindow) {
     ReleaseTallyx(program.Tallyx);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMissingLibrary,
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowMissingLibrary,
                          ::testing::Values("Tallyx.dll", "Deckpix.dll"), [](const auto& info) {
                              const std::string file = info.param;
                              return file.substr(0, file.find('.'));
@@ -128,17 +128,24 @@ class WarningRecorder {
     std::vector<Warning> warnings_;
 };
 
+class MainWindowLife : public MainWindowTest {
+  protected:
+    bool HistoryShown(int index) {
+        return Window().Menus().Game->actions().contains(Window().Menus().History[index]);
+    }
+};
+
 struct BrokenLibraryCase {
     const char* name;
     const char* file;
     const char* bytes;  // the file's content; null: no such file
 };
 
-class QuadixBrokenLibrary : public ::testing::TestWithParam<BrokenLibraryCase> {};
+class MainWindowBrokenLibrary : public ::testing::TestWithParam<BrokenLibraryCase> {};
 
 // Regression: the message box names only the file, and the loader's reason
 // for the failure reached no one.
-TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
+TEST_P(MainWindowBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
     const BrokenLibraryCase& broken = GetParam();
     testing_support::TempFolder folder;
     ScopedConfigFolder config(folder.File("config"));
@@ -158,7 +165,7 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
 
     Program program;
     program.AppFolder = appFolder;
-    auto window = std::make_unique<frmQuadix>(program);
+    auto window = std::make_unique<MainWindow>(program);
     std::vector<WarningRecorder::Warning> warnings;
     {
         WarningRecorder recorder;
@@ -179,23 +186,23 @@ TEST_P(QuadixBrokenLibrary, WritesTheLoadersReasonAsAWarningBesideTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Quadix, QuadixBrokenLibrary,
+    MainWindow, MainWindowBrokenLibrary,
     ::testing::Values(BrokenLibraryCase{"TallyxMissing", "Tallyx.dll", nullptr},
                       BrokenLibraryCase{"TallyxNoLibrary", "Tallyx.dll", "MZ never a library"},
                       BrokenLibraryCase{"DeckpixMissing", "Deckpix.dll", nullptr},
                       BrokenLibraryCase{"DeckpixNoLibrary", "Deckpix.dll", "MZ never a library"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QuadixWindow, StartUpShowsTheGameTitlesItAndRecordsItInTheHistory) {
+TEST_F(MainWindowLife, StartUpShowsTheGameTitlesItAndRecordsItInTheHistory) {
     Open();
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_EQ(Window().Caption(), "Gridwell - [Game #482]");
+    EXPECT_EQ(Window().windowTitle(), "Gridwell - [Game #482]");
     EXPECT_EQ(State().GameNumber, kGame);
-    EXPECT_EQ(Window().mnuGameHistory[0]->Caption(), "&1 Game #482");
-    EXPECT_FALSE(Window().mnuGameHistory[1]->Visible());
-    EXPECT_FALSE(Window().mnuUndo->Enabled());
-    EXPECT_FALSE(Window().mnuSounds->Checked()) << "read from the test's preferences";
-    EXPECT_TRUE(Window().mnuComputerStrength[0]->Checked());
+    EXPECT_EQ(Window().Menus().History[0]->text(), "&1 Game #482");
+    EXPECT_FALSE(HistoryShown(1));
+    EXPECT_FALSE(Window().Menus().Undo->isEnabled());
+    EXPECT_FALSE(Window().Menus().Sounds->isChecked()) << "read from the test's preferences";
+    EXPECT_TRUE(Window().Menus().Strength[0]->isChecked());
     EXPECT_EQ(State().Board[kHandSquare], State().DeckOrder[0]);
     EXPECT_EQ(Screen({390, 300, 71, 96}), Card(State().DeckOrder[0]));
     EXPECT_EQ(program_.HelpFilePath, program_.AppFolder + "quadix.hlp");
@@ -205,7 +212,7 @@ TEST_F(QuadixWindow, StartUpShowsTheGameTitlesItAndRecordsItInTheHistory) {
 
 // Guards the start-up that lowered the whole process, the window's thread
 // with it, to the idle class: a busy machine then delayed every click.
-TEST_F(QuadixWindow, StartUpLeavesTheWindowThreadAtItsPriority) {
+TEST_F(MainWindowLife, StartUpLeavesTheWindowThreadAtItsPriority) {
     const int niceness = getpriority(PRIO_PROCESS, 0);
     const int policy = sched_getscheduler(0);
     Open();
@@ -214,9 +221,9 @@ TEST_F(QuadixWindow, StartUpLeavesTheWindowThreadAtItsPriority) {
     EXPECT_EQ(sched_getscheduler(0), policy);
 }
 
-class QuadixClosing : public QuadixWindow {
+class MainWindowClosing : public MainWindowLife {
   protected:
-    QuadixClosing()
+    MainWindowClosing()
         : expert_(folder_.File("expert"), "[Preferences]\nSounds=0\nComputer Strength=3\n") {}
 
     std::string PreferencesFile() {
@@ -227,13 +234,13 @@ class QuadixClosing : public QuadixWindow {
     ScopedConfigFolder expert_;
 };
 
-TEST_F(QuadixClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSettings) {
+TEST_F(MainWindowClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSettings) {
     Open();
     ASSERT_TRUE(program_.Search->SearchRunning());
     EXPECT_EQ(program_.Search->TrialLimit(), 2'000'000'000);
-    Window().OnNewGame();
+    Window().StartGame(GameKind::NewGame);
     const int32_t second = State().GameNumber;
-    Window().mnuSounds->SetChecked(true);
+    Window().Menus().Sounds->trigger();
     QTest::qWait(200);
     ASSERT_TRUE(program_.Search->SearchRunning());
 
@@ -253,7 +260,7 @@ TEST_F(QuadixClosing, WhileAnExpertSearchRunsEndsTheProgramAndSavesThisRunsSetti
     std::printf("closing to the end of the event loop: %lld ms\n", static_cast<long long>(closing));
 
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(Window().WindowUnloading);
+    EXPECT_TRUE(Window().IsShuttingDown());
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(program_.Search->SearchRunning());
     EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
@@ -273,16 +280,16 @@ std::string FileText(const QString& path) {
 
 // A settings file over 1 MiB was once ignored whole and never written back,
 // so every change of every run was lost.
-TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChanges) {
+TEST_F(MainWindowLife, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChanges) {
     const std::string comment = "; " + std::string(size_t{2} << 20, 'x') + "\n";
     ScopedConfigFolder large(folder_.File("large"),
                              (comment + "[Preferences]\nSounds=0\nComputer Strength=0\n"
                                         "History=7,0,0,0,0\n")
                                  .c_str());
     Open();
-    EXPECT_EQ(Window().mnuGameHistory[1]->Caption(), "&2 Game #7") << "read despite its size";
-    Window().mnuSounds->SetChecked(true);
-    Window().mnuExit->Action().trigger();
+    EXPECT_EQ(Window().Menus().History[1]->text(), "&2 Game #7") << "read despite its size";
+    Window().Menus().Sounds->trigger();
+    Window().Menus().Exit->trigger();
     EXPECT_TRUE(FileText(QString::fromStdString(folder_.File("large/gridwell/quadix.ini"))) ==
                 comment + "[Preferences]\nSounds=-1\nComputer Strength=0\nHistory=482,7,0,0,0\n")
         << "the comment kept and this run's settings written";
@@ -290,23 +297,22 @@ TEST_F(QuadixWindow, ATwoMebibyteSettingsFileKeepsItsCommentAndTakesThisRunsChan
 
 // A settings file that fails was once passed over in silence, and the
 // player's settings were lost without a word. The first failure of a run is
-// told; a run whose file cannot be read does not write it either, and says
-// so only once.
+// told, as soon as it happens (start-up writes the history); a run whose
+// file cannot be read does not write it either, and says so only once.
 struct PreferencesProblemCase {
     const char* name;
     bool readable;        // else a folder stands where the file should be
     const char* message;  // what the one box says before the reason
-    bool toldAtStartUp;   // else at shutdown
 };
 
 void PrintTo(const PreferencesProblemCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class QuadixPreferencesProblem : public QuadixWindow,
+class MainWindowPreferencesProblem : public MainWindowLife,
                                  public ::testing::WithParamInterface<PreferencesProblemCase> {};
 
-TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
+TEST_P(MainWindowPreferencesProblem, IsToldInOneMessageBoxPerRun) {
     const PreferencesProblemCase& c = GetParam();
     const std::string folder = folder_.File("problem");
     ScopedConfigFolder config(folder);
@@ -324,8 +330,8 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
     });
 
     Open();
-    EXPECT_EQ(told.size(), c.toldAtStartUp ? 1u : 0u);
-    Window().mnuExit->Action().trigger();
+    EXPECT_EQ(told.size(), 1u);
+    Window().Menus().Exit->trigger();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].Text.startsWith(QString(c.message) + "\n\n")) << told[0].Text.toStdString();
     EXPECT_TRUE(told[0].Text.contains("quadix.ini")) << told[0].Text.toStdString();
@@ -334,9 +340,9 @@ TEST_P(QuadixPreferencesProblem, IsToldInOneMessageBoxPerRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Quadix, QuadixPreferencesProblem,
-    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead, true},
-                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved, false}),
+    MainWindow, MainWindowPreferencesProblem,
+    ::testing::Values(PreferencesProblemCase{"Unreadable", false, kPreferencesNotRead},
+                      PreferencesProblemCase{"ReadOnly", true, kPreferencesNotSaved}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Calls `onHide` when the watched widget is hidden.
@@ -359,9 +365,9 @@ class HideWatch final : public QObject {
 // Guards a close that waited for the search's lowered threads with the
 // window still on the screen: on a machine whose cores other programs kept
 // busy, the window stayed up to a second after the player closed it.
-TEST_F(QuadixClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
+TEST_F(MainWindowClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
     Open();
-    Window().ShowThinkingWindow();
+    program_.Thinking.Open();
     ASSERT_TRUE(program_.Search->SearchRunning());
     bool thinkingShownAtHide = true;
     bool libraryLoadedAtHide = false;
@@ -370,18 +376,18 @@ TEST_F(QuadixClosing, TheWindowsLeaveTheScreenBeforeTheSearchIsWaitedFor) {
         libraryLoadedAtHide = IsLibraryLoaded("Tallyx.dll");
     });
     Window().installEventFilter(&watch);
-    Window().mnuExit->Action().trigger();
+    Window().Menus().Exit->trigger();
     Window().removeEventFilter(&watch);
     EXPECT_TRUE(libraryLoadedAtHide) << "hidden only after the search's threads had ended";
     EXPECT_FALSE(thinkingShownAtHide);
     EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
 }
 
-TEST_F(QuadixWindow, ExitRunsTheSameShutdownOnce) {
+TEST_F(MainWindowLife, ExitRunsTheSameShutdownOnce) {
     Open();
-    Window().mnuExit->Action().trigger();
+    Window().Menus().Exit->trigger();
     EXPECT_EQ(programEnds_, 1);
-    EXPECT_TRUE(Window().WindowUnloading);
+    EXPECT_TRUE(Window().IsShuttingDown());
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
     Window().close();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu bar as designed, item by item, and the controls'
-// design states that start-up relies on.
+// The main window's menu bar as designed, item by item, and the window and
+// its table as they start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "tests/support/application.h"
-#include "tests/ui/quadix_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
 namespace gridwell {
 namespace {
@@ -24,14 +24,16 @@ struct MenuRow {
     const char* caption;
     const char* shortcut;  // portable text, "" for none
     bool checked;
-    bool visible;
+    bool enabled;
 };
 
 void PrintTo(const MenuRow& row, std::ostream* os) {
     *os << row.name << "(" << row.index << ")";
 }
 
-// In menu order; every item enabled at design.
+// In menu order, as the window is made (before start-up): the history items
+// join the Game menu only once they name a game, and nothing is to be undone
+// or redone yet.
 const MenuRow kMenus[] = {
     {"", "mnuGame", -1, "&Game", "", false, true},
     {"mnuGame", "mnuNewGame", -1, "&New Game", "Ctrl+N", false, true},
@@ -39,15 +41,11 @@ const MenuRow kMenus[] = {
     {"mnuGame", "mnuReplay", -1, "&Replay Game", "Ctrl+R", false, true},
     {"mnuGame", "mnuStatistics", -1, "S&tatistics...", "Ctrl+T", false, true},
     {"mnuGame", "mnuGameHyphen2", -1, "-", "", false, true},
-    {"mnuGame", "mnuGameHistory", 0, "", "", false, false},
-    {"mnuGame", "mnuGameHistory", 1, "", "", false, false},
-    {"mnuGame", "mnuGameHistory", 2, "", "", false, false},
-    {"mnuGame", "mnuGameHistory", 3, "", "", false, false},
-    {"mnuGame", "mnuGameHistory", 4, "", "", false, false},
     {"mnuGame", "mnuGameHyphen1", -1, "-", "", false, true},
     {"mnuGame", "mnuExit", -1, "E&xit", "Ctrl+Q", false, true},
     {"", "mnuOptions", -1, "&Options", "", false, true},
-    {"mnuOptions", "mnuUndo", -1, "&Undo Last Move", "Ctrl+Z", false, true},
+    {"mnuOptions", "mnuUndo", -1, "&Undo Last Move", "Ctrl+Z", false, false},
+    {"mnuOptions", "mnuRedo", -1, "&Redo Move", "Ctrl+Shift+Z; Ctrl+Y", false, false},
     {"mnuOptions", "frmOptionsMoveList", -1, "&Move List...", "Ctrl+M", false, true},
     {"mnuOptions", "mnuhyphen2", -1, "-", "", false, true},
     {"mnuOptions", "mnuOptionsComputerStrength", -1, "&Computer Strength", "", false, true},
@@ -72,76 +70,102 @@ const MenuRow kMenus[] = {
     {"mnuHelp", "mnuHelpAbout", -1, "&About Gridwell...", "", false, true},
 };
 
-class QuadixMenuAtDesign : public QuadixWindow, public ::testing::WithParamInterface<MenuRow> {};
-
-TEST_P(QuadixMenuAtDesign, ItemHasItsCaptionShortcutMarkAndState) {
-    const MenuRow& row = GetParam();
-    win::MenuItem* item = Window().Menus().Find(row.name, row.index);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->Caption(), row.caption);
-    EXPECT_EQ(item->Shortcut().toString(QKeySequence::PortableText).toStdString(), row.shortcut);
-    EXPECT_EQ(item->Checked(), row.checked);
-    EXPECT_EQ(item->Action().isChecked(), row.checked);
-    EXPECT_TRUE(item->Enabled());
-    EXPECT_EQ(item->Visible(), row.visible);
-    EXPECT_EQ(item->IsSeparator(), std::string(row.caption) == "-");
-    const std::string parent = item->Parent() != nullptr ? item->Parent()->Name() : "";
-    EXPECT_EQ(parent, row.parent);
+// Every item of the bar, depth first, with the menu it is in ("" for the
+// bar's own).
+struct ShownItem {
+    std::string parent;
+    QAction* item;
+};
+void Walk(const QWidget& menu, const std::string& parent, std::vector<ShownItem>& items) {
+    for (QAction* action : menu.actions()) {
+        items.push_back({parent, action});
+        if (QMenu* submenu = action->menu<QMenu*>()) {
+            Walk(*submenu, submenu->objectName().toStdString(), items);
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMenuAtDesign, ::testing::ValuesIn(kMenus));
+class MainWindowMenus : public MainWindowTest {
+  protected:
+    std::vector<ShownItem> Items() {
+        std::vector<ShownItem> items;
+        Walk(*Window().menuBar(), "", items);
+        return items;
+    }
+};
 
-TEST_F(QuadixWindow, TheMenusComeInTheirDesignedOrderAndNothingElseIsThere) {
-    const std::vector<win::MenuItem*> items = Window().Menus().Items();
+TEST_F(MainWindowMenus, EveryItemHasItsPlaceCaptionShortcutMarkAndState) {
+    const std::vector<ShownItem> items = Items();
     ASSERT_EQ(items.size(), std::size(kMenus));
     for (size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(items[i]->Name(), kMenus[i].name) << i;
-        EXPECT_EQ(items[i]->Index(), kMenus[i].index) << i;
+        const MenuRow& row = kMenus[i];
+        const QAction& item = *items[i].item;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(items[i].parent, row.parent);
+        EXPECT_EQ(item.objectName().toStdString(), row.name);
+        const bool separator = std::string(row.caption) == "-";
+        EXPECT_EQ(item.isSeparator(), separator);
+        EXPECT_EQ(item.text().toStdString(), separator ? "" : row.caption);
+        EXPECT_EQ(QKeySequence::listToString(item.shortcuts(), QKeySequence::PortableText)
+                      .toStdString(),
+                  row.shortcut);
+        EXPECT_EQ(item.isChecked(), row.checked);
+        EXPECT_EQ(item.isCheckable(), row.checked) << "only a checked item shows its box";
+        EXPECT_EQ(item.isEnabled(), row.enabled);
     }
-    // The same order on the screen.
-    const QList<QAction*> bar = Window().Menus().Bar().actions();
-    ASSERT_EQ(bar.size(), 4);
-    EXPECT_EQ(bar[3]->text(), "&Help");
     // Exit stays the Game menu's last item, whatever joins the menu.
-    EXPECT_EQ(bar[0]->menu<QMenu*>()->actions().back()->text(), "E&xit");
+    EXPECT_EQ(Window().Menus().Game->actions().back()->text(), "E&xit");
 }
 
-TEST_F(QuadixWindow, TheWindowAndItsControlsStartAsDesigned) {
-    frmQuadix& w = Window();
-    EXPECT_EQ(w.Caption(), "Gridwell");
-    EXPECT_EQ(w.Client().size(), QSize(kQuadixClientWidth, kQuadixClientHeight));
-    EXPECT_EQ(w.Client().BackColor(), 0x808000u);
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w.cmdGrid.Count(), 1);
-    EXPECT_EQ(w.cmdGrid(0).geometry(), QRect(8, 8, 73, 97));
-    EXPECT_EQ(w.cmdGrid(0).BackColor(), win::RgbColour(192, 192, 192));
-    EXPECT_EQ(w.imgDrag->geometry(), QRect(388, 299, 73, 98));
-    EXPECT_EQ(w.imgDrag->Drag(), win::DragMode::Automatic);
-    for (int i = 0; i < kHands; ++i) {
-        EXPECT_EQ(w.pctRow(i).geometry(), QRect(300, 8 + 96 * i, 30, 97));
-        EXPECT_EQ(w.pctCol(i).geometry(), QRect(8 + 72 * i, 396, 73, 30));
-        EXPECT_EQ(w.pctRow(i).Font().name, "MS Serif");
-        EXPECT_TRUE(w.pctRow(i).Font().bold);
+TEST_F(MainWindowMenus, HistoryItemsJoinTheGameMenuAboveExitInTheirOrder) {
+    Open();
+    Window().StartGame(GameKind::SelectGame, 7);
+    const QList<QAction*> game = Window().Menus().Game->actions();
+    const auto at = [&](const char* caption) {
+        for (int i = 0; i < game.size(); ++i) {
+            if (game[i]->text() == caption) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(at("&1 Game #7"), 0);
+    EXPECT_EQ(at("&2 Game #482"), at("&1 Game #7") + 1);
+    EXPECT_EQ(game[at("&1 Game #7") - 1]->objectName(), "mnuGameHyphen2");
+    EXPECT_EQ(game[at("&2 Game #482") + 1]->objectName(), "mnuGameHyphen1");
+}
+
+// Where everything lies on the table, in its pixels: what players have
+// always found where.
+struct PlaceCase {
+    const char* name;
+    TableItem item;
+    QRect rect;
+};
+
+const PlaceCase kPlaces[] = {
+    {"first square", {TableItemKind::Square, 0}, {8, 8, 73, 97}},
+    {"card in hand", {TableItemKind::CardInHand, 0}, {388, 299, 73, 98}},
+    {"row box 1", {TableItemKind::RowScore, 0}, {300, 8, 30, 97}},
+    {"row box 4", {TableItemKind::RowScore, 3}, {300, 8 + 96 * 3, 30, 97}},
+    {"column box 1", {TableItemKind::ColumnScore, 0}, {8, 396, 73, 30}},
+    {"column box 4", {TableItemKind::ColumnScore, 3}, {8 + 72 * 3, 396, 73, 30}},
+    {"score help", {TableItemKind::ScoreHelp, 0}, {300, 396, 30, 30}},
+    {"game help", {TableItemKind::GameHelp, 0}, {8, 404, 291, 29}},
+    {"click for score", {TableItemKind::ClickForScore, 0}, {392, 100, 185, 100}},
+    {"your score", {TableItemKind::Result, 0}, {336, 342, 153, 25}},
+    {"computer score", {TableItemKind::Result, 1}, {336, 372, 153, 25}},
+    {"breakdown", {TableItemKind::Breakdown, 0}, {350, 12, 241, 279}},
+};
+
+TEST_F(MainWindowMenus, TheWindowAndItsTableStartAsDesigned) {
+    EXPECT_EQ(Window().windowTitle(), "Gridwell");
+    EXPECT_EQ(Table().size(), QSize(kTableWidth, kTableHeight));
+    EXPECT_TRUE(Window().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const PlaceCase& place : kPlaces) {
+        EXPECT_EQ(ItemRect(place.item), place.rect) << place.name;
     }
-    EXPECT_EQ(w.pctScoreHelp->geometry(), QRect(300, 396, 30, 30));
-    EXPECT_EQ(w.pctScoreHelp->ToolTipText(), "Press for Cribbage Scoring help");
-    EXPECT_EQ(w.lblGameHelp->geometry(), QRect(8, 404, 291, 29));
-    EXPECT_FALSE(w.lblGameHelp->Visible());
-    EXPECT_EQ(w.lblClickForScore->Caption(),
-              "Click on a Column or Row score to see how the hand was counted. ");
-    EXPECT_EQ(w.lblClickForScore->geometry(), QRect(392, 100, 185, 100));
-    EXPECT_EQ(w.optShowSolution(0).geometry(), QRect(336, 342, 153, 25));
-    EXPECT_EQ(w.optShowSolution(1).geometry(), QRect(336, 372, 153, 25));
-    EXPECT_EQ(w.optShowSolution(1).Caption(), "Computer Score = ");
-    EXPECT_TRUE(w.optShowSolution(0).Value());
-    EXPECT_FALSE(w.optShowSolution(0).Visible());
-    EXPECT_EQ(w.optShowSolution(0).BackColor(), win::RgbColour(255, 255, 224));
-    EXPECT_EQ(w.pctScoreBreakdown->geometry(), QRect(350, 12, 241, 279));
-    EXPECT_EQ(w.imgPin(1).geometry(), QRect(216, 0, 32, 32));
-    EXPECT_FALSE(w.pctScoreBreakdown->Visible());
-    EXPECT_EQ(w.DefaultButton(), w.cmdDefault);
-    EXPECT_EQ(w.MouseIcon().shape(), Qt::BitmapCursor) << "the cursor picture loaded";
 }
 
 // One column of a picture, top to bottom.
@@ -179,16 +203,16 @@ void PrintTo(const SeparatorMenu& menu, std::ostream* os) {
     *os << menu.name;
 }
 
-class QuadixMenuSeparators : public QuadixWindow,
+class MainWindowMenuSeparators : public MainWindowMenus,
                              public ::testing::WithParamInterface<SeparatorMenu> {};
 
 // Regression: every separator was drawn with a stray "-" at its left end,
 // because its action kept the caption as text and the style drew it.
-TEST_P(QuadixMenuSeparators, AreDrawnAsLinesOnlyWithoutAStrayHyphen) {
+TEST_P(MainWindowMenuSeparators, AreDrawnAsLinesOnlyWithoutAStrayHyphen) {
     Open();  // the Game menu shows the running game between its two lines
-    win::MenuItem* item = Window().Menus().Find(GetParam().name);
-    ASSERT_NE(item, nullptr);
-    QMenu& menu = item->Submenu();
+    auto* found = Window().findChild<QMenu*>(GetParam().name);
+    ASSERT_NE(found, nullptr);
+    QMenu& menu = *found;
     menu.popup(Window().mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     const QImage shown = menu.grab().toImage();
@@ -208,7 +232,7 @@ TEST_P(QuadixMenuSeparators, AreDrawnAsLinesOnlyWithoutAStrayHyphen) {
     EXPECT_EQ(separators, GetParam().separators);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quadix, QuadixMenuSeparators,
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowMenuSeparators,
                          ::testing::Values(SeparatorMenu{"mnuGame", 2},
                                            SeparatorMenu{"mnuOptions", 2},
                                            SeparatorMenu{"mnuHelp", 1}),
