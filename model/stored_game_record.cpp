@@ -54,7 +54,11 @@ void StoredGameRecord::TellPreferencesProblem(const FileOutcome& outcome, const 
 
 void StoredGameRecord::TakeGameNews() {
     for (const std::string& note : player_.TakeNotes()) {
-        std::cerr << note << '\n';
+        if (places_.Note) {
+            places_.Note(note);
+        } else {
+            std::cerr << note << '\n';
+        }
     }
     if (std::string news = player_.TakeGameNews(); !news.empty()) {
         Tell(kRecordProblemTitle, std::move(news));

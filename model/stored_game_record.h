@@ -22,6 +22,10 @@ struct RecordPlaces {
     // The folder of the high-score table, asked afresh for every game (it
     // follows the program folder's permissions); empty function: no table.
     std::function<std::string()> HighScoreFolder;
+    // Where a line about the player's files goes that is no reason to stop
+    // the player (a kept game that did not replay, moved aside): standard
+    // error unless the program routes it into its log.
+    std::function<void(const std::string& line)> Note;
 };
 
 class StoredGameRecord final : public GameRecord {

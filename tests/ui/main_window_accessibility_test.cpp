@@ -96,7 +96,7 @@ TEST_F(MainWindowAccessibility, TheThinkingWindowNamesItsBestTotalAndItsCards) {
 TEST_F(MainWindowAccessibility, HighScoresAreATableOfPlacesNamesAndScores) {
     Open();
     Window().OnHighScores();
-    auto* scores = Window().findChild<HighScoresDialog*>();
+    auto* scores = FindChildWindow<HighScoresDialog>(Window());
     ASSERT_NE(scores, nullptr);
     QAccessibleInterface* node =
         FindRole(QAccessible::queryAccessibleInterface(scores), QAccessible::Table);
@@ -128,7 +128,7 @@ TEST_F(MainWindowAccessibility, CardsRemainingIsAListOfTheCardsThenTheStarter) {
     Open();
     PlaceInReadingOrder(5);
     Window().OnShowRemainingCards();
-    auto* peek = Window().findChild<RemainingCardsWindow*>();
+    auto* peek = FindChildWindow<RemainingCardsWindow>(Window());
     ASSERT_NE(peek, nullptr);
     QAccessibleInterface* list =
         FindRole(QAccessible::queryAccessibleInterface(peek), QAccessible::List);

@@ -43,6 +43,19 @@ int32_t FindGame(int32_t first, Wanted&& wanted) {
     }
 }
 
+// The first child of `parent` that is a `Window`, or null. By dynamic_cast:
+// findChild's qobject_cast takes any QDialog for a dialog class that has no
+// meta-object of its own.
+template <typename Window>
+Window* FindChildWindow(const QObject& parent) {
+    for (QObject* child : parent.findChildren<QObject*>()) {
+        if (auto* window = dynamic_cast<Window*>(child)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 // A program folder for one test: every file of the real one, linked, except
 // `missing`, and nothing a run leaves behind (the high-score table).
 inline std::string MirrorProgramFolder(const std::string& into, const QString& missing = {}) {

@@ -19,7 +19,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/modal_answer.h"
-#include "tests/ui/quadix_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/scores/high_scores_dialog.h"
 #include "ui/statistics/frm_statistics.h"
 
@@ -39,14 +39,14 @@ struct ProgramRun {
     explicit ProgramRun(const std::string& appFolder) {
         program.AppFolder = appFolder;
         program.EndProgram = [] {};
-        window = std::make_unique<frmQuadix>(program);
+        window = std::make_unique<MainWindow>(program);
     }
     void Load() {
         started = LoadMainWindow(*window, {0});
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
     }
     ~ProgramRun() {
-        window->Unload();
+        window->Shutdown();
         window.reset();
         program.Deckpix.Release();
         program.Search.reset();
@@ -55,17 +55,19 @@ struct ProgramRun {
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    frmQuadix& Window() { return *window; }
-    GameState& State() { return program.State; }
+    MainWindow& Window() { return *window; }
+    const GameState& State() { return program.Game.State(); }
+    StatisticsFile& Statistics() { return program.Record.Player().Statistics(); }
+    frmStatistics* StatisticsWindow() { return FindChildWindow<frmStatistics>(*window); }
     void Place(const std::vector<GridPosition>& squares) {
         for (const GridPosition square : squares) {
-            window->cmdGrid(square).OnClick(square);
+            window->Place(square);
         }
     }
     void PlaceAll() {
         for (GridPosition square = 0; square < kSquares; ++square) {
-            if (window->cmdGrid(square).Visible()) {
-                window->cmdGrid(square).OnClick(square);
+            if (!program.Game.IsSquareFilled(square)) {
+                window->Place(square);
             }
         }
     }
@@ -78,7 +80,7 @@ struct ProgramRun {
     }
 
     Program program;
-    std::unique_ptr<frmQuadix> window;
+    std::unique_ptr<MainWindow> window;
     bool started = false;
 };
 
@@ -108,7 +110,7 @@ class PlayerRecord : public ::testing::Test {
 
 struct LeaveCase {
     const char* name;
-    std::function<void(frmQuadix&)> leave;
+    std::function<void(MainWindow&)> leave;
 };
 
 class LeavingMidGame : public PlayerRecord, public ::testing::WithParamInterface<LeaveCase> {};
@@ -120,34 +122,33 @@ TEST_P(LeavingMidGame, TheNextStartDealsItAndPlacesItsCardsAgain) {
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
         GetParam().leave(first->Window());
-        ASSERT_TRUE(Kept()) << "kept as the program leaves, not later";
+        ASSERT_TRUE(Kept()) << "kept as the program leaves";
     }
     auto second = Start();
-    EXPECT_EQ(second->Window().Caption(), TitleFor(game));
+    EXPECT_EQ(second->Window().windowTitle().toStdString(), TitleFor(game));
     EXPECT_EQ(second->State().GameNumber, game);
     EXPECT_EQ(second->Placed(), kFiveSquares);
     for (GridPosition square = 0; square < kSquares; ++square) {
         const bool placed =
             std::find(kFiveSquares.begin(), kFiveSquares.end(), square) != kFiveSquares.end();
-        EXPECT_EQ(second->Window().cmdGrid(square).Visible(), !placed) << square;
+        EXPECT_EQ(second->program.Game.IsSquareFilled(square), placed) << square;
     }
-    EXPECT_EQ(second->Window().mnuGameHistory[0]->Caption().find(std::to_string(game)) !=
-                  std::string::npos,
-              true)
+    EXPECT_EQ(second->Window().Menus().History[0]->text().toStdString(),
+              "&1 Game #" + std::to_string(game))
         << "the resumed game heads the history";
-    ASSERT_TRUE(second->Window().mnuUndo->Enabled());
-    second->Window().mnuUndo->Action().trigger();
+    ASSERT_TRUE(second->Window().Menus().Undo->isEnabled());
+    second->Window().Menus().Undo->trigger();
     EXPECT_EQ(second->State().MoveCount, 4);
-    EXPECT_TRUE(second->Window().cmdGrid(7).Visible()) << "the fifth card came back";
+    EXPECT_FALSE(second->program.Game.IsSquareFilled(7)) << "the fifth card came back";
     EXPECT_TRUE(told_.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Record, LeavingMidGame,
-    ::testing::Values(LeaveCase{"CloseBox", [](frmQuadix& w) { w.close(); }},
-                      LeaveCase{"Exit", [](frmQuadix& w) { w.mnuExit->Action().trigger(); }},
+    ::testing::Values(LeaveCase{"CloseBox", [](MainWindow& w) { w.close(); }},
+                      LeaveCase{"Exit", [](MainWindow& w) { w.Menus().Exit->trigger(); }},
                       LeaveCase{"SessionEnd",
-                                [](frmQuadix&) {
+                                [](MainWindow&) {
                                     // The last thing the application says.
                                     QMetaObject::invokeMethod(QCoreApplication::instance(),
                                                               "aboutToQuit", Qt::DirectConnection);
@@ -162,14 +163,19 @@ struct NothingCase {
 class NothingToResume : public PlayerRecord, public ::testing::WithParamInterface<NothingCase> {};
 
 TEST_P(NothingToResume, LeavesNoKeptGame) {
+    // One kept from before, picked up, then taken back to an empty board or
+    // played to its end: leaving must not leave it behind.
+    ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
     {
         auto first = Start();
+        ASSERT_EQ(first->State().MoveCount, 2);
         if (GetParam().placements == kSquares) {
             first->PlaceAll();
+        } else {
+            first->Window().UndoLastMove();
+            first->Window().UndoLastMove();
         }
-        // One kept from before, which leaving must not leave behind.
-        ASSERT_TRUE(SavedGameFile(dataFolder_).Write({482, {1, 2}}));
-        first->Window().mnuExit->Action().trigger();
+        first->Window().Menus().Exit->trigger();
     }
     EXPECT_FALSE(Kept());
     auto second = Start();
@@ -183,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Record, NothingToResume,
 
 struct NextGameCase {
     const char* name;
-    std::function<void(frmQuadix&)> start;
+    std::function<void(MainWindow&)> start;
 };
 
 class StartingAnotherGame : public PlayerRecord,
@@ -210,10 +216,10 @@ TEST_P(StartingAnotherGame, DiscardsTheKeptOne) {
 INSTANTIATE_TEST_SUITE_P(
     Record, StartingAnotherGame,
     ::testing::Values(
-        NextGameCase{"NewGame", [](frmQuadix& w) { w.mnuNewGame->Action().trigger(); }},
-        NextGameCase{"SelectGame", [](frmQuadix& w) { w.mnuGameSelect->Action().trigger(); }},
-        NextGameCase{"Replay", [](frmQuadix& w) { w.mnuReplay->Action().trigger(); }},
-        NextGameCase{"History", [](frmQuadix& w) { w.mnuGameHistory[0]->Action().trigger(); }}),
+        NextGameCase{"NewGame", [](MainWindow& w) { w.Menus().NewGame->trigger(); }},
+        NextGameCase{"SelectGame", [](MainWindow& w) { w.Menus().SelectGame->trigger(); }},
+        NextGameCase{"Replay", [](MainWindow& w) { w.Menus().Replay->trigger(); }},
+        NextGameCase{"History", [](MainWindow& w) { w.Menus().History[0]->trigger(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
@@ -241,7 +247,6 @@ TEST_P(KeptGameThatDoesNotReplay, IsMovedAsideAndANewGameStartsWithOneLineOnStan
         EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName) + ".unreadable"), GetParam().text);
     }
     run->Place({3});
-    run->Window().SavePlayerData();
     SavedGame kept;
     EXPECT_EQ(SavedGameFile(dataFolder_).Read(kept).Status, KeptFileStatus::Read)
         << "the next game is kept again";
@@ -265,8 +270,7 @@ TEST_F(PlayerRecord, AKeptGameOfANewerVersionIsLeftAlone) {
     auto run = Start();
     EXPECT_EQ(run->State().MoveCount, 0);
     run->Place({3});
-    run->Window().SavePlayerData();
-    run->Window().mnuNewGame->Action().trigger();
+    run->Window().Menus().NewGame->trigger();
     EXPECT_EQ(ReadFile(DataFile(kSavedGameFileName)), newer);
     EXPECT_TRUE(told_.empty());
 }
@@ -284,7 +288,7 @@ class FirstPaintWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && MovesAtFirstPaint < 0 && widget != nullptr &&
-            dynamic_cast<frmQuadix*>(widget->window()) != nullptr) {
+            dynamic_cast<MainWindow*>(widget->window()) != nullptr) {
             MovesAtFirstPaint = state_.MoveCount;
         }
         return false;
@@ -303,11 +307,6 @@ TEST_F(PlayerRecord, TheResumedBoardIsDrawnWithTheFirstPaint) {
     EXPECT_EQ(watch.MovesAtFirstPaint, 5) << "-1: never painted; 0: the fresh deal showed first";
 }
 
-// The player's total as the result button shows it.
-int PlayerTotal(frmQuadix& window) {
-    const std::string caption = window.optShowSolution(0).Caption();
-    return std::stoi(caption.substr(caption.find('=') + 1));
-}
 
 TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     auto run = Start();
@@ -315,8 +314,8 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     Results results;
     auto finish = [&] {
         run->PlaceAll();
-        const int total = PlayerTotal(run->Window());
-        const int computer = run->program.ComputerBestScore();
+        const int total = run->program.Game.Result(ResultKind::Player)->Total;
+        const int computer = run->program.Game.Result(ResultKind::Computer).value_or(GameResult{}).Total;
         totals.push_back(total);
         ++(total > computer ? results.Wins : total == computer ? results.Ties : results.Losses);
     };
@@ -324,19 +323,20 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     run->Place({0, 1});
     run->Window().UndoLastMove();
     finish();
-    run->Window().mnuNewGame->Action().trigger();
+    run->Window().Menus().NewGame->trigger();
     finish();
-    run->Window().mnuReplay->Action().trigger();
+    run->Window().Menus().Replay->trigger();
     finish();
 
     // A High Scores window a game opened waits for the player's answer first.
-    if (auto* scores = run->Window().findChild<HighScoresDialog*>()) {
+    QCoreApplication::processEvents();
+    if (auto* scores = FindChildWindow<HighScoresDialog>(run->Window())) {
         QTest::keyClick(scores, Qt::Key_Escape);
     }
     run->Window().activateWindow();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     QTest::keyClick(&run->Window(), Qt::Key_T, Qt::ControlModifier);
-    frmStatistics* statistics = run->Window().StatisticsWindow();
+    frmStatistics* statistics = run->StatisticsWindow();
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isVisible());
     EXPECT_EQ(statistics->FigureLabel("Games started")->text(), "3");
@@ -351,7 +351,7 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
               std::to_string(results.Wins) + " won, " + std::to_string(results.Ties) + " tied, " +
                   std::to_string(results.Losses) + " lost");
     EXPECT_EQ(statistics->ResultsLabel(3)->text(), "0 won, 0 tied, 0 lost");
-    EXPECT_EQ(run->Window().Statistics().Figures().Recent.size(), 3u);
+    EXPECT_EQ(run->Statistics().Figures().Recent.size(), 3u);
 
     QTest::keyClick(statistics, Qt::Key_Escape);
     EXPECT_FALSE(statistics->isVisible());
@@ -364,8 +364,8 @@ TEST_F(PlayerRecord, StatisticsOutliveTheRun) {
         first->PlaceAll();
     }
     auto second = Start();
-    second->Window().mnuStatistics->Action().trigger();
-    frmStatistics* statistics = second->Window().StatisticsWindow();
+    second->Window().Menus().Statistics->trigger();
+    frmStatistics* statistics = second->StatisticsWindow();
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->FigureLabel("Games finished")->text(), "1");
     EXPECT_EQ(statistics->FigureLabel("Games started")->text(), "2") << "this run's game too";
@@ -377,13 +377,14 @@ TEST_F(PlayerRecord, AnUnreadableStatisticsFileIsMovedAsideAndReportedOnce) {
     auto run = Start();
     EXPECT_TRUE(told_.empty()) << "not at start-up";
     run->PlaceAll();
-    run->Window().mnuReplay->Action().trigger();
+    run->Window().Menus().Replay->trigger();
     run->PlaceAll();
+    QCoreApplication::processEvents();  // the boxes wait for the placement to be shown
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_TRUE(told_[0].Text.contains(".unreadable")) << told_[0].Text.toStdString();
     EXPECT_EQ(ReadFile(DataFile(kStatisticsFileName) + ".unreadable"),
               "gridwell-statistics 1\nstarted");
-    EXPECT_EQ(run->Window().Statistics().Figures().Finished, 2);
+    EXPECT_EQ(run->Statistics().Figures().Finished, 2);
 }
 
 struct ResetCase {
@@ -397,8 +398,8 @@ class StatisticsReset : public PlayerRecord, public ::testing::WithParamInterfac
 TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
     auto run = Start();
     run->PlaceAll();
-    run->Window().mnuStatistics->Action().trigger();
-    frmStatistics* statistics = run->Window().StatisticsWindow();
+    run->Window().Menus().Statistics->trigger();
+    frmStatistics* statistics = run->StatisticsWindow();
     ASSERT_NE(statistics, nullptr);
     std::vector<std::string> asked;
     ScopedMessageBoxAnswer answer([&](const MessageBoxRequest& request) {
@@ -410,7 +411,7 @@ TEST_P(StatisticsReset, ClearsOnlyWhenConfirmed) {
     EXPECT_EQ(statistics->FigureLabel("Games finished")->text(), GetParam().finished);
     run.reset();
     auto again = Start();
-    EXPECT_EQ(std::to_string(again->Window().Statistics().Figures().Finished), GetParam().finished)
+    EXPECT_EQ(std::to_string(again->Statistics().Figures().Finished), GetParam().finished)
         << "as written";
 }
 
@@ -429,7 +430,7 @@ TEST_F(PlayerRecord, FiveCardsCtrlQAndBackWithTheKeys) {
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
         QTest::keyClick(&first->Window(), Qt::Key_Q, Qt::ControlModifier);
-        EXPECT_TRUE(first->Window().WindowUnloading) << "Ctrl+Q left";
+        EXPECT_TRUE(first->Window().IsShuttingDown()) << "Ctrl+Q left";
     }
     auto second = Start();
     second->Window().activateWindow();
@@ -438,7 +439,7 @@ TEST_F(PlayerRecord, FiveCardsCtrlQAndBackWithTheKeys) {
     QTest::keyClick(&second->Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(second->Placed(),
               std::vector<GridPosition>(kFiveSquares.begin(), kFiveSquares.end() - 1));
-    EXPECT_TRUE(second->Window().cmdGrid(kFiveSquares.back()).Visible());
+    EXPECT_FALSE(second->program.Game.IsSquareFilled(kFiveSquares.back()));
 }
 
 }  // namespace
