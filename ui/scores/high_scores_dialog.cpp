@@ -50,12 +50,35 @@ class PlayerNameValidator final : public QValidator {
     }
 };
 
+// A button that shows the keyboard's focus as a dotted frame inside its edge.
+// The usual style draws a focused button as it draws the default one, so
+// OK, the default, looked the same with and without the keys on it.
+class FocusFramedButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+
+  private:
+    static constexpr int kFocusInset = 4;
+};
+
 QFont WindowFont() {
     return gdi::ToQFont({"MS Sans Serif", gdi::PointsToPixels(8.25), true});
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusFramedButton(caption, parent);
     button->setObjectName(name);
     button->setFont(WindowFont());
     button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
@@ -190,8 +213,12 @@ HighScoresDialog& OpenHighScoresWindow(HighScoreState& state, const std::string&
                                        const std::string& tableFolder) {
     // At most one, so that the main window's child is this state's window.
     if (mainWindow != nullptr) {
-        for (auto* open : mainWindow->findChildren<HighScoresDialog*>(Qt::FindDirectChildrenOnly)) {
-            delete open;
+        // By dynamic_cast: findChildren's qobject_cast would take any of the
+        // main window's dialogs (the Statistics window too) for this class,
+        // which has no meta-object of its own.
+        const QObjectList children = mainWindow->children();  // a copy: deleting changes it
+        for (QObject* child : children) {
+            delete dynamic_cast<HighScoresDialog*>(child);
         }
     }
     auto* window =

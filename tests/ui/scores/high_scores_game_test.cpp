@@ -2,6 +2,7 @@
 // The high-score table at the end of games played on the main window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,80 +10,100 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "storage/high_score_file.h"
-#include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
-#include "tests/support/temp_folder.h"
-#include "tests/ui/quadix_fixture.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/board/table_accessible.h"
 #include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
 
-class QuadixHighScores : public QuadixWindow {
+class HighScoresAtTheEnd : public MainWindowTest {
   protected:
+    std::string TablePath() const { return program_.HighScoreTableFolder() + kHighScoreFileName; }
+
+    // The window opens once the last placement has shown its results.
     void PlayWholeGame() {
-        for (int p = 0; p < kSquares; ++p) {
-            Window().PlaceNextCard(static_cast<GridPosition>(p));
-        }
+        PlaceInReadingOrder();
+        QCoreApplication::processEvents();
     }
 
-    std::vector<MessageBoxRequest> told_;
-    ScopedMessageBoxAnswer answers_{[this](const MessageBoxRequest& request) {
-        told_.push_back(request);
-        return QMessageBox::Ok;
-    }};
+    // What the table offers a screen reader for the player's result, empty
+    // while it is not on the table.
+    std::string PlayerResultName() {
+        const TableItem mine{TableItemKind::Result, static_cast<int>(ResultKind::Player)};
+        if (!ItemShown(Game(), Table().Breakdown(), mine)) {
+            return {};
+        }
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
+        return table->child(AccessibleChildOf(Table(), mine))
+            ->text(QAccessible::Name)
+            .toStdString();
+    }
+
+    QPointer<HighScoresDialog> ScoresWindow() { return Window().findChild<HighScoresDialog*>(); }
+
+    testing_support::MessageBoxAnswers told_;
 };
 
 // A table that exists but cannot be read used to count as empty: every game
 // asked for a name that OK could never save, and the reason was dropped.
-TEST_F(QuadixHighScores, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
-    const std::string table = program_.AppFolder + kHighScoreFileName;
-    std::filesystem::create_directory(table);
+TEST_F(HighScoresAtTheEnd, AnUnreadableTableTakesNoEntryAndIsReportedOnceARun) {
     Open();
+    const std::string table = TablePath();
+    std::filesystem::create_directory(table);
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE(game);
         if (game > 1) {
             Window().StartGame(GameKind::NewGame);
         }
         PlayWholeGame();
-        EXPECT_TRUE(Window().optShowSolution(0).Visible()) << "the game ended";
-        EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
-        EXPECT_EQ(Window().findChild<HighScoresDialog*>(), nullptr);
+        ASSERT_TRUE(Game().IsFinished());
+        EXPECT_EQ(PlayerResultName().rfind("Your Score = ", 0), 0u) << "the game ended";
+        EXPECT_EQ(Game().HighScores().HighScoreRank, 0);
+        EXPECT_EQ(ScoresWindow(), nullptr);
     }
-    ASSERT_EQ(told_.size(), 1u);
-    EXPECT_TRUE(told_[0].Text.startsWith("The high-score table could not be read.\n\n"))
-        << told_[0].Text.toStdString();
-    EXPECT_TRUE(told_[0].Text.contains(QString::fromStdString(table)))
-        << "the reason names the file";
-    EXPECT_EQ(told_[0].Title, "High Scores");
-    EXPECT_EQ(told_[0].Icon, QMessageBox::Warning);
-    EXPECT_EQ(told_[0].Parent, &Window());
+    ASSERT_EQ(told_.Asked.size(), 1u);
+    const MessageBoxRequest& told = told_.Asked[0];
+    EXPECT_TRUE(told.Text.startsWith("The high-score table could not be read.\n\n"))
+        << told.Text.toStdString();
+    EXPECT_TRUE(told.Text.contains(QString::fromStdString(table))) << "the reason names the file";
+    EXPECT_EQ(told.Title, "High Scores");
+    EXPECT_EQ(told.Icon, QMessageBox::Warning);
+    EXPECT_EQ(told.Parent, &Window());
     EXPECT_TRUE(std::filesystem::is_directory(table));
 }
 
 // A first game into an empty table: the window asks for a name, and turning
 // to the board used to close it, so that the next game dropped the entry
-// and left quadix.dat empty. It now stays, modal, until the player answers.
-TEST_F(QuadixHighScores, TheFirstScoreWaitsForItsNameWhileThePlayerLooksAtTheBoard) {
-    const std::string table = program_.AppFolder + kHighScoreFileName;
-    std::filesystem::remove(table);
+// and left quadix.dat empty. It now stays, modal, until the player answers:
+// neither a click on the board nor Ctrl+N gets past it.
+TEST_F(HighScoresAtTheEnd, TheFirstScoreWaitsForItsNameWhileThePlayerLooksAtTheBoard) {
+    std::filesystem::remove(TablePath());
     Open();
     PlayWholeGame();
-    QPointer<HighScoresDialog> scores = Window().findChild<HighScoresDialog*>();
+    QPointer<HighScoresDialog> scores = ScoresWindow();
     ASSERT_TRUE(scores && scores->isVisible());
     EXPECT_EQ(scores->EntryRow(), 1);
+    const std::string result = PlayerResultName();
+
     Window().activateWindow();
+    QCoreApplication::processEvents();
+    Click(Table().rect().center());
+    Key(Qt::Key_N, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(scores && scores->isVisible()) << "the window stays";
     EXPECT_EQ(QApplication::activeModalWidget(), scores.data()) << "and the board waits for it";
+    EXPECT_TRUE(Game().IsFinished()) << "no new game began";
+    EXPECT_EQ(PlayerResultName(), result);
+
     QTest::keyClick(scores->focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(scores && scores->isVisible());
-    EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
-    EXPECT_EQ(testing_support::ReadFile(table).size(), kHighScoreRecordLength);
-    EXPECT_TRUE(told_.empty());
+    EXPECT_EQ(Game().HighScores().HighScoreRank, 0);
+    EXPECT_EQ(testing_support::ReadFile(TablePath()).size(), kHighScoreRecordLength);
+    EXPECT_TRUE(told_.Asked.empty());
 }
 
 }  // namespace

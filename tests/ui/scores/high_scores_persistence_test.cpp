@@ -10,32 +10,22 @@
 #include <QTest>
 
 #include <array>
-#include <memory>
+#include <filesystem>
 #include <string>
 
-#include "platform/window/events.h"
-#include "tests/support/application.h"
-#include "tests/support/program_folder.h"
+#include "storage/high_score_file.h"
 #include "tests/support/temp_folder.h"
-#include "tests/ui/designed_window.h"
-#include "ui/frm_quadix.h"
-#include "ui/preference_menus.h"
-#include "ui/program.h"
+#include "tests/ui/main_window_fixture.h"
 #include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
 
 using testing_support::ReadFile;
-using testing_support::TempFolder;
 using testing_support::WriteFile;
 
-constexpr int32_t kGame = 482;
-
-class QuadixWindow : public DesignedWindowTest {};
-
 struct HistoryItem {
-    bool visible;
+    bool shown;
     std::string caption;
 };
 
@@ -77,92 +67,103 @@ const PreferencesCase kPreferencesCases[] = {
      {HistoryItem{true, "&1 Game #9"}, kHidden, kHidden, kHidden, kHidden}},
 };
 
-class QuadixPreferences : public QuadixWindow,
-                          public ::testing::WithParamInterface<PreferencesCase> {
+class PreferencesOnTheMenus : public MainWindowTest {
   protected:
-    std::string IniPath() const { return temp_.Path() + kPreferencesFileName; }
-    TempFolder temp_;
+    // The file the main window reads at start-up, in the test's own
+    // configuration folder.
+    std::string IniPath() const { return folder_.File("config") + "/gridwell/quadix.ini"; }
+    void PutIni(const char* text) {
+        std::filesystem::remove(IniPath());
+        if (text != nullptr) {
+            WriteFile(IniPath(), text);
+        }
+    }
+    bool InGameMenu(const QAction* item) { return Window().Menus().Game->actions().contains(item); }
 };
 
-TEST_P(QuadixPreferences, ReadingSetsTheMenusAndTheFirstGameShowsInTheHistory) {
-    const PreferencesCase& c = GetParam();
-    if (c.file != nullptr) {
-        WriteFile(IniPath(), c.file);
-    }
-    QuadixPreferenceMenus menus(Window());
-    ReadPreferences(program_.Prefs, menus, IniPath());
-    AddCurrentGameToHistoryArrayAndMenu(9, program_.Prefs, menus);
+class MenusFromPreferences : public PreferencesOnTheMenus,
+                             public ::testing::WithParamInterface<PreferencesCase> {};
 
-    EXPECT_EQ(Window().mnuSounds->Checked(), c.sounds);
+TEST_P(MenusFromPreferences, ReadingSetsTheMenusAndTheFirstGameShowsInTheHistory) {
+    const PreferencesCase& c = GetParam();
+    PutIni(c.file);
+    Open(9);
+    const MainMenus& menus = Window().Menus();
+
+    EXPECT_EQ(menus.Sounds->isChecked(), c.sounds);
+    EXPECT_EQ(Game().Options().Sounds, c.sounds);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Window().mnuComputerStrength[i]->Checked(), c.strengthChecked[i]) << i;
+        EXPECT_EQ(menus.Strength[i]->isChecked(), c.strengthChecked[i]) << i;
     }
-    EXPECT_EQ(program_.Prefs.ComputerStrength, c.strength);
+    EXPECT_EQ(Game().Options().ComputerStrength, c.strength);
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(Window().mnuGameHistory[k]->Visible(), c.history[k].visible);
-        EXPECT_EQ(Window().mnuGameHistory[k]->Caption(), c.history[k].caption);
+        EXPECT_EQ(InGameMenu(menus.History[k]), c.history[k].shown);
+        if (c.history[k].shown) {
+            EXPECT_EQ(menus.History[k]->text().toStdString(), c.history[k].caption);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QuadixPreferences, ::testing::ValuesIn(kPreferencesCases),
+INSTANTIATE_TEST_SUITE_P(Files, MenusFromPreferences, ::testing::ValuesIn(kPreferencesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QuadixWindow, WritingTakesTheSoundsMarkFromTheMenu) {
-    TempFolder temp;
-    const std::string ini = temp.Path() + kPreferencesFileName;
-    WriteFile(ini, "[Preferences]\nSounds=-1\nHistory=5,0,7,0,0\nComputer Strength=1\n");
-    QuadixPreferenceMenus menus(Window());
-    ReadPreferences(program_.Prefs, menus, ini);
-    AddCurrentGameToHistoryArrayAndMenu(9, program_.Prefs, menus);
-    Window().mnuSounds->SetChecked(false);  // as the Sounds command leaves it
-    ASSERT_TRUE(WritePreferences(program_.Prefs, menus, ini));
-    EXPECT_EQ(ReadFile(ini), "[Preferences]\nSounds=0\nHistory=9,5,0,7,0\nComputer Strength=1\n");
+TEST_F(PreferencesOnTheMenus, WritingTakesTheSoundsMarkFromTheMenu) {
+    PutIni("[Preferences]\nSounds=-1\nHistory=5,0,7,0,0\nComputer Strength=1\n");
+    Open(9);
+    ASSERT_TRUE(Window().Menus().Sounds->isChecked());
+    Window().Menus().Sounds->trigger();
+    EXPECT_FALSE(Window().Menus().Sounds->isChecked());
+    EXPECT_EQ(ReadFile(IniPath()),
+              "[Preferences]\nSounds=0\nHistory=9,5,0,7,0\nComputer Strength=1\n");
 }
 
-TEST_F(QuadixWindow, HighScoresFromTheMenuOffersAPendingEntryUntilItIsSaved) {
-    Window().Show();
-    Window().BuildGrid();
-    win::LetWaitingEventsRun();
-    TempFolder temp;
-    program_.State.ChosenGameNumber = kGame;
-    program_.AppFolder = temp.Path();
-    HighScoreFile file(temp.Path());
-    program_.HighScores.HighScoreRank = CheckHighScore(program_.HighScores, file, 57).Place;
-    ASSERT_EQ(program_.HighScores.HighScoreRank, 1);
+// The High Scores window the menu opened, while it shows.
+QPointer<HighScoresDialog> ScoresWindow(MainWindow& window) {
+    return window.findChild<HighScoresDialog*>();
+}
+
+TEST_F(PreferencesOnTheMenus, HighScoresFromTheMenuOffersAPendingEntryUntilItIsSaved) {
+    Open();
+    const std::string table = program_.HighScoreTableFolder() + kHighScoreFileName;
+    HighScoreFile file(program_.HighScoreTableFolder());
+    Game().HighScores().HighScoreRank = CheckHighScore(Game().HighScores(), file, 57).Place;
+    ASSERT_EQ(Game().HighScores().HighScoreRank, 1);
+    const std::string offered = "Enter Name - #" + std::to_string(kGame);
 
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
-        ASSERT_TRUE(Window().mnuScores->Choose());
-        QPointer<HighScoresDialog> window = Window().findChild<HighScoresDialog*>();
+        Window().Menus().HighScores->trigger();
+        QPointer<HighScoresDialog> window = ScoresWindow(Window());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->EntryRow(), 1);
-        EXPECT_EQ(window->findChild<QLineEdit*>("txtName1")->text().toStdString(),
-                  "Enter Name - #" + std::to_string(kGame));
+        EXPECT_EQ(window->findChild<QLineEdit*>("txtName1")->text().toStdString(), offered);
         EXPECT_EQ(window->findChild<QLabel*>("lblScore1")->text(), "57");
         // Back to the board: the window stays until answered. Escape: the
         // window goes, the entry stays.
         Window().activateWindow();
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
         ASSERT_TRUE(window && window->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_FALSE(window && window->isVisible());
-        EXPECT_EQ(ReadFile(temp.Path() + kHighScoreFileName), "");
+        EXPECT_EQ(ReadFile(table), "");
+        EXPECT_EQ(Game().HighScores().HighScoreRank, 1);
     }
 
-    ASSERT_TRUE(Window().mnuScores->Choose());
-    auto* window = Window().findChild<HighScoresDialog*>();
+    Window().Menus().HighScores->trigger();
+    QPointer<HighScoresDialog> window = ScoresWindow(Window());
     ASSERT_NE(window, nullptr);
     window->findChild<QPushButton*>("cmdOK")->click();
-    win::LetWaitingEventsRun();
-    EXPECT_EQ(program_.HighScores.HighScoreRank, 0);
-    EXPECT_EQ(ReadFile(temp.Path() + kHighScoreFileName).size(), kHighScoreRecordLength);
-    ASSERT_TRUE(Window().mnuScores->Choose());
-    window = Window().findChild<HighScoresDialog*>();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_EQ(Game().HighScores().HighScoreRank, 0);
+    EXPECT_EQ(ReadFile(table).size(), kHighScoreRecordLength);
+
+    Window().Menus().HighScores->trigger();
+    window = ScoresWindow(Window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->EntryRow(), 0);
-    EXPECT_EQ(window->findChild<QLabel*>("lblName1")->text().toStdString(),
-              "Enter Name - #" + std::to_string(kGame));
+    EXPECT_EQ(window->findChild<QLabel*>("lblName1")->text().toStdString(), offered);
     EXPECT_TRUE(window->findChild<QPushButton*>("cmdClear")->isEnabled());
 }
 
