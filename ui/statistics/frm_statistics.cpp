@@ -12,17 +12,23 @@
 namespace gridwell {
 namespace {
 
-// A name beside its value; the value carries the name for a screen reader.
+// A name beside its value. The value, which Tab reaches, is named after
+// both (ShowFigure), so a screen reader says the number with its caption.
 QLabel* AddFigureRow(QGridLayout& grid, int row, const std::string& name) {
     auto* caption = new QLabel(QString::fromStdString(name + ":"));
     auto* value = new QLabel;
     value->setObjectName(QString::fromStdString(name));
-    value->setAccessibleName(QString::fromStdString(name));
     value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     caption->setBuddy(value);
     grid.addWidget(caption, row, 0);
     grid.addWidget(value, row, 1, Qt::AlignRight);
     return value;
+}
+
+void ShowFigure(QLabel& label, const std::string& value) {
+    label.setText(QString::fromStdString(value));
+    label.setAccessibleName(
+        QString::fromStdString(FigureSpeech(label.objectName().toStdString(), value)));
 }
 
 }  // namespace
@@ -56,6 +62,9 @@ frmStatistics::frmStatistics(StatisticsFile& file, QWidget* mainWindow)
 
     cmdReset = new QPushButton("&Reset...");
     cmdReset->setObjectName("cmdReset");
+    // Enter never erases: with the keys on Reset it means Close, as
+    // everywhere else in the window.
+    cmdReset->setAutoDefault(false);
     cmdClose = new QPushButton("Close");
     cmdClose->setObjectName("cmdClose");
     cmdClose->setDefault(true);
@@ -81,10 +90,10 @@ void frmStatistics::Refresh() {
     const GameStatistics& statistics = file_.Figures();
     const std::vector<StatisticsFigure> lines = StatisticsFigures(statistics);
     for (size_t i = 0; i < lines.size(); ++i) {
-        figures_[i]->setText(QString::fromStdString(lines[i].Value));
+        ShowFigure(*figures_[i], lines[i].Value);
     }
     for (int s = 0; s < kStrengthLevels; ++s) {
-        results_[s]->setText(QString::fromStdString(ResultsText(statistics.AgainstComputer[s])));
+        ShowFigure(*results_[s], ResultsText(statistics.AgainstComputer[s]));
     }
     chart_->SetGames(statistics.Recent);
     const bool kept = file_.Writable() || file_.Path().empty();
@@ -104,10 +113,14 @@ QLabel* frmStatistics::FigureLabel(const std::string& name) const {
     return nullptr;
 }
 
+void frmStatistics::showEvent(QShowEvent* event) {
+    // Each opening starts on Close, whatever had the keys when it was hidden.
+    cmdClose->setFocus();
+    QDialog::showEvent(event);
+}
+
 void frmStatistics::OnReset() {
-    if (ShowMessageBox({this, QMessageBox::Question, kStatisticsCaption, kResetStatisticsPrompt,
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) !=
-        QMessageBox::Yes) {
+    if (!ConfirmDestructive(this, kStatisticsCaption, kResetStatisticsPrompt)) {
         return;
     }
     file_.Apply([](GameStatistics& statistics) { statistics = GameStatistics{}; });

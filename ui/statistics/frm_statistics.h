@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmStatistics: the player's figures over the games played, the results
 // against the computer at each strength, a chart of the last games, and
-// Reset (after a confirmation). Escape or Close hides it; the main window
-// keeps it and refreshes it whenever the statistics change.
+// Reset (after a confirmation whose default is No). It opens with the keys on
+// Close, the default button; Enter, Escape or Close hides it; the main window
+// keeps it and refreshes it whenever the statistics change. Each value is
+// read by assistive technology with its caption ("Games finished: 3").
 #pragma once
 
 #include <QDialog>
@@ -31,17 +33,21 @@ class frmStatistics final : public QDialog {
 
     // Shows the figures as the file holds them now.
     void Refresh();
-    // Asks first; on Yes clears every figure and writes the file.
+    // Asks first (ConfirmDestructive); on Yes clears every figure and writes
+    // the file.
     void OnReset();
 
     // The value shown for the figure `name` (StatisticsFigures' names), or
-    // nullptr.
+    // nullptr. Its accessible name is FigureSpeech of the name and the value.
     QLabel* FigureLabel(const std::string& name) const;
     QLabel* ResultsLabel(int strength) const { return results_[strength]; }
     QLabel* NoteLabel() const { return note_; }
     StatisticsChart* Chart() const { return chart_; }
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdClose = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     StatisticsFile& file_;

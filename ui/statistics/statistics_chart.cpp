@@ -6,32 +6,32 @@
 
 #include <algorithm>
 
+#include "platform/accessibility/accessibility.h"
+#include "ui/statistics/statistics_figures.h"
+
 namespace gridwell {
 namespace {
 
+// The least room left of the plot; wider when the scale's labels need it.
 constexpr int kMargin = 28;
+constexpr int kLabelGap = 4;
 constexpr int kLegendHeight = 18;
-
-// The top of the scale: a round number above every total shown.
-int ScaleTop(const std::deque<FinishedGame>& games) {
-    int highest = 10;
-    for (const FinishedGame& game : games) {
-        highest = std::max({highest, game.PlayerTotal, game.ComputerTotal});
-    }
-    return (highest + 9) / 10 * 10;
-}
+constexpr int kGridSteps = 4;
 
 }  // namespace
 
 StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 160);
     setAccessibleName("Chart of the last games");
+    SetAccessibleRole(*this, QAccessible::Chart);
+    // A screen reader says the description of what has the keys.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleDescription(QString::fromStdString(ChartSummary(games_)));
 }
 
 void StatisticsChart::SetGames(const std::deque<FinishedGame>& games) {
     games_ = games;
-    setAccessibleDescription(
-        QString("The totals of the last %1 games, yours and the computer's").arg(games.size()));
+    setAccessibleDescription(QString::fromStdString(ChartSummary(games_)));
     update();
 }
 
@@ -39,22 +39,28 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
-    const QRect plot = rect().adjusted(kMargin, 8, -8, -kMargin - kLegendHeight);
-    const int top = ScaleTop(games_);
+    const int step = ChartScaleStep(games_);
+    const int top = step * kGridSteps;
+    const int labelWidth = painter.fontMetrics().horizontalAdvance(QString::number(top));
+    const int left = std::max(kMargin, labelWidth + 2 * kLabelGap);
+    const QRect plot = rect().adjusted(left, 8, -8, -kMargin - kLegendHeight);
 
-    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
-    for (int step = 0; step <= 4; ++step) {
-        const int y = plot.bottom() - plot.height() * step / 4;
+    for (int k = 0; k <= kGridSteps; ++k) {
+        const int y = plot.bottom() - plot.height() * k / kGridSteps;
+        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(Qt::darkGray);
-        painter.drawText(QRect(0, y - 8, kMargin - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(top * step / 4));
-        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+        painter.drawText(QRect(0, y - 8, left - kLabelGap, 16),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         QString::number(step * k));
     }
 
+    // Oldest on the left, latest on the right; one game alone in the middle.
     const auto point = [&](size_t index, int total) {
-        const double span = std::max<size_t>(kChartedGames - 1, 1);
-        return QPointF(plot.left() + plot.width() * static_cast<double>(index) / span,
+        const double across =
+            games_.size() < 2 ? 0.5
+                              : static_cast<double>(index) / static_cast<double>(games_.size() - 1);
+        return QPointF(plot.left() + plot.width() * across,
                        plot.bottom() - plot.height() * static_cast<double>(total) / top);
     };
     const auto drawLine = [&](QRgb colour, int FinishedGame::*total) {
@@ -85,6 +91,12 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     if (games_.empty()) {
         painter.setPen(Qt::darkGray);
         painter.drawText(plot, Qt::AlignCenter, "No finished game yet");
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 

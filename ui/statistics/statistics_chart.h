@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the last games: the player's totals and the computer's, oldest
-// on the left, as two lines over a few grid lines, with a legend. It draws
-// whatever it was last given and keeps no other state.
+// on the left and spread over the whole width, as two lines over a scale of
+// whole numbers, with a legend. It draws whatever it was last given and keeps
+// no other state. Assistive technology finds it as a chart that Tab reaches,
+// its description giving every total in words (ChartSummary).
 #pragma once
 
 #include <QWidget>

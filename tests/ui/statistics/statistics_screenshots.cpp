@@ -61,10 +61,12 @@ int main(int argc, char** argv) {
     bool saved = true;
     for (const Shot& shot : shots) {
         StatisticsFile file("");
-        for (const FinishedGame& game : shot.games) {
-            CountStarted(file.Figures());
-            CountFinished(file.Figures(), game);
-        }
+        file.Apply([&shot](GameStatistics& figures) {
+            for (const FinishedGame& game : shot.games) {
+                CountStarted(figures);
+                CountFinished(figures, game);
+            }
+        });
         frmStatistics window(file, &mainWindow);
         window.show();
         window.raise();
