@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 
 #include "game/deal.h"
 #include "scoring/hand_scorer.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
-#include "ui/board/board_painting.h"
-#include "ui/frm_quadix.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
 
@@ -77,25 +77,26 @@ int main(int argc, char** argv) {
     // Each window is shut down in turn; the program goes on to the next.
     program.EndProgram = [] {};
     {
-        frmQuadix window(program);
+        MainWindow window(program);
         if (!LoadMainWindow(window, {game})) {
             return 1;
         }
-        const auto [mine, myTotal] = BestOf(program.State, 4000, 7);
+        const auto [mine, myTotal] = BestOf(program.Game.State(), 4000, 7);
         // The computer searches meanwhile, at the strength of the preferences.
         shots::Settle(1500);
 
         for (int k = 1; k <= 7; ++k) {
-            window.PlaceNextCard(mine[k]);
+            window.Place(mine[k]);
         }
         bool saved = Save(window, folder + "/quadix-midgame.png");
         for (int k = 8; k <= kMoves; ++k) {
-            window.PlaceNextCard(mine[k]);
+            window.Place(mine[k]);
         }
-        ShowSolutionMouseUp(window, 0);
-        std::printf("player %d, computer %d\n", myTotal, program.ComputerBestScore());
+        window.LayOut(ResultKind::Player);
+        const std::optional<GameResult> computer = program.Game.Result(ResultKind::Computer);
+        std::printf("player %d, computer %d\n", myTotal, computer ? computer->Total : 0);
         saved = Save(window, folder + "/quadix-finished.png") && saved;
-        window.Unload();
+        window.Shutdown();
         if (!saved) {
             return 1;
         }
@@ -106,17 +107,17 @@ int main(int argc, char** argv) {
         while (RankOf(DeckFromGameNumber(jackGame, random)[kSquares]) != 11) {
             ++jackGame;
         }
-        frmQuadix window(program);
+        MainWindow window(program);
         if (!LoadMainWindow(window, {jackGame})) {
             return 1;
         }
-        const Solution mine = BestOf(program.State, 4000, 5).first;
+        const Solution mine = BestOf(program.Game.State(), 4000, 5).first;
         shots::Settle(1500);
         for (int k = 1; k <= kMoves; ++k) {
-            window.PlaceNextCard(mine[k]);
+            window.Place(mine[k]);
         }
         const bool saved = Save(window, folder + "/quadix-heels.png");
-        window.Unload();
+        window.Shutdown();
         if (!saved) {
             return 1;
         }
