@@ -47,9 +47,20 @@ sh "$(dirname "$0")/check_runpath.sh" "$prefix/lib/gridwell" || runpath=$?
 [ -x "$prefix/bin/gridwell" ] || { echo "the launcher is not executable"; fail=1; }
 [ -x "$prefix/lib/gridwell/quadix" ] || { echo "the program is not executable"; fail=1; }
 # The launcher's target, resolved from where it is installed.
-target=$(sed -n 's/^exec "\$here\/\(.*\)"$/\1/p' "$prefix/bin/gridwell")
+target=$(sed -n 's/^exec "\$here\/\([^"]*\)".*$/\1/p' "$prefix/bin/gridwell")
 if [ "$(readlink -f "$prefix/bin/$target")" != "$(readlink -f "$prefix/lib/gridwell/quadix")" ]; then
     echo "the launcher does not start the installed program: $target"
     fail=1
 fi
+# Regression: the launcher dropped its arguments, so this opened the game
+# (here, with no display, it aborted).
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none-such \
+         "$prefix/bin/gridwell" --best-score 5 2>&1) || {
+    echo "gridwell --best-score 5 failed: $answer"
+    fail=1
+}
+case "$answer" in
+    "5 "*) ;;
+    *) echo "gridwell --best-score 5 printed: $answer"; fail=1 ;;
+esac
 exit $fail
