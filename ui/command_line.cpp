@@ -84,7 +84,15 @@ std::optional<int> RunCommandLine(std::string_view programName,
             << "; --help lists the options.\n";
         return kUsageStatus;
     }
-    return option->Run({programName, operands, out, err});
+    const int status = option->Run({programName, operands, out, err});
+    // Standard output is buffered: a write that failed may only show when
+    // it is flushed, and after main() returns nobody would look.
+    out.flush();
+    if (!out) {
+        err << programName << ": " << option->Name << ": the output could not be written.\n";
+        return kOutputFailedStatus;
+    }
+    return status;
 }
 
 }  // namespace gridwell

@@ -38,15 +38,19 @@ struct CommandLineOption {
 // in this table.
 std::span<const CommandLineOption> CommandLineOptions();
 
-// The exit status of a command line the program does not understand.
+// Exit statuses besides the options' own: a command line the program does
+// not understand, and an answer that could not be written out.
 inline constexpr int kUsageStatus = 2;
+inline constexpr int kOutputFailedStatus = 1;
 
 // `arguments` are those after the program's name; `programName` is what
 // usage calls the program. No arguments: std::nullopt, the game starts.
 // Otherwise the first argument must name an option of CommandLineOptions():
 // its action runs on the rest and its status is returned. An unknown option,
 // or operands given to an option that takes none, prints a short message on
-// `err` and returns kUsageStatus without touching `out`.
+// `err` and returns kUsageStatus without touching `out`. When `out` cannot
+// take the answer (a full disk, a closed pipe), that is said on `err` and
+// the status is kOutputFailedStatus, whatever the action returned.
 std::optional<int> RunCommandLine(std::string_view programName,
                                   const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err);

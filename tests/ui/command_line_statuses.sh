@@ -1,8 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program $1 itself, with no display to open: each option answers and
-# exits with its status, and an unknown one is refused with 2. A command
-# line the program took for "start the game" would abort here (no display).
+# exits with its status, an unknown one is refused with 2, and an answer
+# that cannot be written (a full disk) ends with a failure. A command line
+# the program took for "start the game" would abort here (no display), or
+# print nothing.
 set -u
 program=$1
 unset DISPLAY WAYLAND_DISPLAY
@@ -33,4 +35,14 @@ expect 0 '^Gridwell [0-9]' --version
 expect 0 '^5 [0-9]* ' --best-score 5
 expect 2 'unknown option "--no-such-option"' --no-such-option
 
+# Regression: the lines were lost on a full disk and the status was 0.
+if [ -w /dev/full ]; then
+    "$program" --best-score 5 >/dev/full 2>"$work/err"
+    got=$?
+    if [ "$got" -eq 0 ] || ! grep -q 'could not be written' "$work/err"; then
+        echo "quadix --best-score 5 >/dev/full: status $got"
+        cat "$work/err"
+        fail=1
+    fi
+fi
 exit $fail

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 namespace gridwell {
 namespace {
@@ -75,6 +76,28 @@ TEST(CommandLine, HelpListsEveryOptionWithItsOperands) {
         }
         EXPECT_NE(out.str().find("  " + synopsis + "  "), std::string::npos) << synopsis;
         EXPECT_NE(out.str().find(option.Summary), std::string::npos) << option.Summary;
+    }
+}
+
+// Takes nothing: every write fails, as on a full disk.
+class FullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Regression: an answer that never reached a full disk still ended with
+// status 0, so a script took the missing lines for an answer.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithAFailure) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--best-score", "5"}, {"--version"}, {"--help"}}) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunCommandLine("quadix", arguments, out, err), kOutputFailedStatus)
+            << arguments.front();
+        EXPECT_NE(err.str().find(arguments.front() + ": the output could not be written"),
+                  std::string::npos)
+            << err.str();
     }
 }
 
