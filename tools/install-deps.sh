@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that one purpose needs, and no more:
 #   install-deps.sh play    build and play: make run, make install, make package
-#   install-deps.sh test    play's list and what the tests, validators and checks use
+#   install-deps.sh test    play's list, fuzz's and what the tests, validators and checks use
 #   install-deps.sh bench   play's list and the benchmark library
 #   install-deps.sh fuzz    play's list and clang with its libFuzzer runtime
 # A second argument --print prints the purpose's list, one name a line,
@@ -34,7 +34,8 @@ FUZZ_ONLY="clang libclang-rt-14-dev"
 purpose=${1:-play}
 case "$purpose" in
     play) PACKAGES=$PLAY ;;
-    test) PACKAGES="$PLAY $TEST_ONLY" ;;
+    # make test runs the fuzz targets for a few seconds.
+    test) PACKAGES="$PLAY $TEST_ONLY $FUZZ_ONLY" ;;
     bench) PACKAGES="$PLAY $BENCH_ONLY" ;;
     fuzz) PACKAGES="$PLAY $FUZZ_ONLY" ;;
     *)
