@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Gridwell as a desktop program:
-#   <prefix>/lib/gridwell/      the program and everything it loads or reads beside it
+#   <prefix>/lib/gridwell/      the program and everything it loads or reads beside it,
+#                               and the file that marks the folder as installed
 #   <prefix>/bin/gridwell       the launcher on the PATH (component "launcher")
 #   <prefix>/share/applications/org.gridwell.Gridwell.desktop
 #   <prefix>/share/metainfo/org.gridwell.Gridwell.metainfo.xml
@@ -35,6 +36,16 @@ install(TARGETS ${gridwell_program_targets}
 install(DIRECTORY ${GRIDWELL_BIN_DIR}/
         DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR}
         FILES_MATCHING PATTERN "*.png" PATTERN "*.wav" PATTERN "quadix.hlp")
+# The installed folder belongs to the system, even to a player who may write
+# it (root): this file sends the high-score table to the player's data
+# folder, as every other file of the player's goes. The build folder has no
+# such file and keeps the table beside the program.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/install/${GRIDWELL_INSTALLED_MARKER}
+     CONTENT "This program folder was installed: Gridwell keeps each player's files,
+the high-score table too, in that player's own data folder.
+")
+install(FILES ${CMAKE_BINARY_DIR}/install/${GRIDWELL_INSTALLED_MARKER}
+        DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR})
 
 # The launcher finds the program folder relative to itself, so the whole
 # prefix can move.

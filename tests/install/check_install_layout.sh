@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs build folder $1 into a fresh prefix and checks the layout a
 # desktop expects, and that the launcher points at the installed program.
+# $2 is the file that marks the installed program folder.
 set -eu
 build=$1
+marker=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -37,6 +39,14 @@ for debian_only in games/gridwell share/doc/gridwell/changelog.gz; do
 done
 if [ -e "$prefix/lib/gridwell/quadix.dat" ]; then
     echo "a high-score table was installed"
+    fail=1
+fi
+# Regression: run as root, the installed game wrote its table into the
+# program folder. The marker sends it to the player's data folder; the build
+# folder, which has none, keeps the table beside the program.
+expect "lib/gridwell/$marker"
+if [ -e "$build/bin/$marker" ]; then
+    echo "the build folder is marked as installed"
     fail=1
 fi
 # The installed program and libraries find each other through $ORIGIN alone
