@@ -8,10 +8,10 @@
 #   make install    build optimised and install, stripped, under PREFIX
 #                   (/usr/local; DESTDIR is honoured)
 #   make uninstall  remove what the last make install wrote
-#   make package    build the Debian package gridwell_<version>_<arch>.deb
+#   make package    build the Debian package build/package/gridwell_<version>_<arch>.deb
 #   make screenshots  the AppStream screenshots and the README's picture
 # Each target installs only the packages its purpose needs
-# (tools/install-deps.sh play, test, bench or fuzz).
+# (tools/install-deps.sh play, test, bench, fuzz or package).
 
 BUILD      := build
 TEST_BUILD := build/asan
@@ -20,13 +20,13 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps-play deps-test deps-bench deps-fuzz build run test test-model check-format \
-        check-licence check-commits bench clean format cards fuzz fuzz-build fuzz-check install \
-        uninstall package screenshots
+.PHONY: all deps-play deps-test deps-bench deps-fuzz deps-package build run test test-model \
+        check-format check-licence check-commits bench clean format cards fuzz fuzz-build \
+        fuzz-check install uninstall package screenshots
 
 all: build
 
-deps-play deps-test deps-bench deps-fuzz:
+deps-play deps-test deps-bench deps-fuzz deps-package:
 	@./tools/install-deps.sh $(@:deps-%=%)
 
 # The build a player gets: optimised, no tests.
@@ -46,11 +46,13 @@ install: build
 uninstall:
 	@./tools/prefix-install.sh uninstall $(BUILD)
 
-# The Debian package, by CPack from the same build; dpkg-shlibdeps works out
-# its dependencies from the binaries.
-package: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null
-	@ls $(BUILD)/gridwell_*.deb
+# The Debian package as a distribution builds it: packaging/debian with
+# dpkg-buildpackage, in a build of its own with the distribution's flags, in
+# build/package. Its time stamps are the last commit's unless
+# SOURCE_DATE_EPOCH is set, so that clean clones give the same package.
+package: deps-package
+	@./tools/debian-package.sh $(BUILD)/package $(JOBS)
+	@ls $(BUILD)/package/gridwell_*.deb
 
 test: deps-test check-format check-licence check-commits test-model fuzz-check
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \

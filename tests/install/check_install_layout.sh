@@ -30,13 +30,6 @@ done
 expect share/icons/hicolor/scalable/apps/org.gridwell.Gridwell.svg
 expect share/man/man6/gridwell.6.gz
 expect share/doc/gridwell/copyright
-# The Debian package's own files stay out of a plain install.
-for debian_only in games/gridwell share/doc/gridwell/changelog.gz; do
-    if [ -e "$prefix/$debian_only" ]; then
-        echo "installed outside the package: $debian_only"
-        fail=1
-    fi
-done
 if [ -e "$prefix/lib/gridwell/quadix.dat" ]; then
     echo "a high-score table was installed"
     fail=1
