@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gridwell: the everyday commands. Each one installs what is missing first.
 #   make run    build and start the game
-#   make test   build with AddressSanitizer and UBSan, run every test
+#   make test   build with AddressSanitizer and UBSan, run every test, and
+#               each fuzz target for a few seconds
 #   make bench  build optimised, run the benchmarks
 #   make clean  remove every build
 #   make install    build optimised and install, stripped, under PREFIX
 #                   (/usr/local; DESTDIR is honoured)
 #   make uninstall  remove what the last make install wrote
-#   make package    build the Debian package gridwell_<version>_<arch>.deb
+#   make package    build the Debian package build/package/gridwell_<version>_<arch>.deb
 #   make screenshots  the AppStream screenshots and the README's picture
 # Each target installs only the packages its purpose needs
-# (tools/install-deps.sh play, test, bench or fuzz).
+# (tools/install-deps.sh play, test, bench, fuzz or package).
 
 BUILD      := build
 TEST_BUILD := build/asan
@@ -19,12 +20,13 @@ BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
 
-.PHONY: all deps-play deps-test deps-bench deps-fuzz build run test test-model check-format \
-        check-licence check-commits bench clean format cards fuzz install uninstall package screenshots
+.PHONY: all deps-play deps-test deps-bench deps-fuzz deps-package build run test test-model \
+        check-format check-licence check-commits bench clean format cards fuzz fuzz-build \
+        fuzz-check install uninstall package screenshots
 
 all: build
 
-deps-play deps-test deps-bench deps-fuzz:
+deps-play deps-test deps-bench deps-fuzz deps-package:
 	@./tools/install-deps.sh $(@:deps-%=%)
 
 # The build a player gets: optimised, no tests.
@@ -44,13 +46,15 @@ install: build
 uninstall:
 	@./tools/prefix-install.sh uninstall $(BUILD)
 
-# The Debian package, by CPack from the same build; dpkg-shlibdeps works out
-# its dependencies from the binaries.
-package: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null
-	@ls $(BUILD)/gridwell_*.deb
+# The Debian package as a distribution builds it: packaging/debian with
+# dpkg-buildpackage, in a build of its own with the distribution's flags, in
+# build/package. Its time stamps are the last commit's unless
+# SOURCE_DATE_EPOCH is set, so that clean clones give the same package.
+package: deps-package
+	@./tools/debian-package.sh $(BUILD)/package $(JOBS)
+	@ls $(BUILD)/package/gridwell_*.deb
 
-test: deps-test check-format check-licence check-commits test-model
+test: deps-test check-format check-licence check-commits test-model fuzz-check
 	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
@@ -111,16 +115,40 @@ cards: deps-play
 	@cmake --build $(BUILD) -j $(JOBS) --target card_art
 	@echo "$(BUILD)/cards/contact-sheet.png"
 
-# Coverage-guided fuzzing of the preferences and high-score files with libFuzzer
-# (a clang build of its own); FUZZ_SECONDS=n sets the length, 120 by default.
-# `make test` runs a short fixed replay of the same target instead.
-fuzz: deps-fuzz
-	@$(CMAKE_GEN) -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DGRIDWELL_SANITIZE=ON -DGRIDWELL_TESTS=OFF -DGRIDWELL_FUZZ=ON >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target storage_fuzz
-	@mkdir -p build/fuzz/corpus
-	./build/fuzz/fuzz/storage_fuzz -max_total_time=$${FUZZ_SECONDS:-120} \
-	    -dict=storage/fuzz/storage.dict build/fuzz/corpus storage/fuzz/corpus
+# Coverage-guided fuzzing with libFuzzer, in a clang build of its own with
+# the sanitizers (Qt is not needed). Each target in FUZZ_TARGETS is the
+# program <folder>_fuzz with the dictionary <folder>/fuzz/<folder>.dict and
+# the seeds in <folder>/fuzz/corpus. storage_fuzz reads random bytes as the
+# preferences file, an edit of a profile file, the high-score file with the
+# name a player types, the statistics file and the unfinished game's file.
+# `make fuzz` runs each for FUZZ_SECONDS (120 by default), keeping what it
+# finds in build/fuzz/corpus; `make test` runs each for FUZZ_CHECK_SECONDS on
+# a corpus it throws away, so that a broken dictionary or a target that
+# fails fails the test.
+FUZZ_BUILD   := build/fuzz
+FUZZ_TARGETS := storage
+FUZZ_SECONDS ?= 120
+FUZZ_CHECK_SECONDS ?= 5
+fuzz-build: deps-fuzz
+	@$(CMAKE_GEN) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DGRIDWELL_SANITIZE=ON -DGRIDWELL_TESTS=OFF -DGRIDWELL_FUZZ=ON -DGRIDWELL_GUI=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz) -- --no-print-directory
+
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+	    ./$(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -dict=$$t/fuzz/$$t.dict \
+	        $(FUZZ_BUILD)/corpus/$$t $$t/fuzz/corpus || exit 1; \
+	done
+
+fuzz-check: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	    rm -rf $(FUZZ_BUILD)/check/$$t && mkdir -p $(FUZZ_BUILD)/check/$$t && \
+	    ./$(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_CHECK_SECONDS) -seed=1 \
+	        -dict=$$t/fuzz/$$t.dict $(FUZZ_BUILD)/check/$$t $$t/fuzz/corpus \
+	        >$(FUZZ_BUILD)/check/$$t.log 2>&1 \
+	    || { tail -n 30 $(FUZZ_BUILD)/check/$$t.log >&2; echo "$${t}_fuzz failed" >&2; exit 1; }; \
+	done
 
 format: deps-test
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

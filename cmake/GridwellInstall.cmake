@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Gridwell as a desktop program:
-#   <prefix>/lib/gridwell/      the program and everything it loads or reads beside it
-#   <prefix>/bin/gridwell       the launcher on the PATH (component "launcher")
+#   <prefix>/lib/gridwell/      the program and everything it loads or reads beside it,
+#                               and the file that marks the folder as installed
+#   <prefix>/bin/gridwell       the launcher on the PATH (GRIDWELL_INSTALL_BIN_DIR;
+#                               the Debian package puts it in games/)
 #   <prefix>/share/applications/org.gridwell.Gridwell.desktop
 #   <prefix>/share/metainfo/org.gridwell.Gridwell.metainfo.xml
 #   <prefix>/share/icons/hicolor/NxN/apps/org.gridwell.Gridwell.png, scalable/.../.svg
 #   <prefix>/share/man/man6/gridwell.6.gz
 #   <prefix>/share/doc/gridwell/copyright
-# The Debian package (cmake/GridwellPackage.cmake) takes everything but the
-# launcher component, and the component "debian" instead: the launcher in
-# games/ as Debian keeps games, and the package's changelog.
+# The Debian package (packaging/debian) installs the same, through these rules.
 # The program folder stays whole because the game addresses every file it
 # ships as its own folder plus the file's name.
 set(GRIDWELL_APP_ID org.gridwell.Gridwell)
@@ -35,18 +35,23 @@ install(TARGETS ${gridwell_program_targets}
 install(DIRECTORY ${GRIDWELL_BIN_DIR}/
         DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR}
         FILES_MATCHING PATTERN "*.png" PATTERN "*.wav" PATTERN "quadix.hlp")
+# The installed folder belongs to the system, even to a player who may write
+# it (root): this file sends the high-score table to the player's data
+# folder, as every other file of the player's goes. The build folder has no
+# such file and keeps the table beside the program.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/install/${GRIDWELL_INSTALLED_MARKER}
+     CONTENT "This program folder was installed: Gridwell keeps each player's files,
+the high-score table too, in that player's own data folder.
+")
+install(FILES ${CMAKE_BINARY_DIR}/install/${GRIDWELL_INSTALLED_MARKER}
+        DESTINATION ${GRIDWELL_INSTALL_PROGRAM_DIR})
 
 # The launcher finds the program folder relative to itself, so the whole
 # prefix can move.
 file(RELATIVE_PATH GRIDWELL_BIN_TO_PROGRAM /${GRIDWELL_INSTALL_BIN_DIR}
      /${GRIDWELL_INSTALL_PROGRAM_DIR})
 configure_file(${gridwell_desktop_dir}/gridwell.in ${CMAKE_BINARY_DIR}/install/gridwell @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/install/gridwell DESTINATION ${GRIDWELL_INSTALL_BIN_DIR}
-        COMPONENT launcher)
-# games/ sits beside bin/ under the prefix, so the same launcher finds the
-# program folder from there.
-install(PROGRAMS ${CMAKE_BINARY_DIR}/install/gridwell DESTINATION games
-        COMPONENT debian EXCLUDE_FROM_ALL)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/install/gridwell DESTINATION ${GRIDWELL_INSTALL_BIN_DIR})
 
 # The web address (GRIDWELL_HOMEPAGE_URL, set beside the About box); the
 # AppStream screenshots are put up in its folder screenshots/. Without an
@@ -72,22 +77,14 @@ endforeach()
 install(FILES ${GRIDWELL_BIN_DIR}/icon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${GRIDWELL_APP_ID}.svg)
 
-# The manual page and the package's changelog compressed as Debian wants them:
-# the best compression, no name or time in the header, so builds repeat.
-set(gridwell_doc_dir ${CMAKE_SOURCE_DIR}/assets/doc)
-set(gridwell_gzipped "")
-foreach(pair "gridwell.6|gridwell.6.gz" "changelog|changelog.gz")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 source)
-    list(GET pair 1 target)
-    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/${target}
-                       COMMAND gzip -9nc ${gridwell_doc_dir}/${source} > ${CMAKE_BINARY_DIR}/install/${target}
-                       DEPENDS ${gridwell_doc_dir}/${source}
-                       VERBATIM)
-    list(APPEND gridwell_gzipped ${CMAKE_BINARY_DIR}/install/${target})
-endforeach()
-add_custom_target(gridwell_docs ALL DEPENDS ${gridwell_gzipped})
+# The manual page compressed as Debian wants it: the best compression, no
+# name or time in the header, so builds repeat.
+set(gridwell_manual_page ${CMAKE_SOURCE_DIR}/assets/doc/gridwell.6)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/gridwell.6.gz
+                   COMMAND gzip -9nc ${gridwell_manual_page} > ${CMAKE_BINARY_DIR}/install/gridwell.6.gz
+                   DEPENDS ${gridwell_manual_page}
+                   VERBATIM)
+add_custom_target(gridwell_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/install/gridwell.6.gz)
 install(FILES ${CMAKE_BINARY_DIR}/install/gridwell.6.gz DESTINATION share/man/man6)
-install(FILES ${gridwell_doc_dir}/copyright DESTINATION share/doc/gridwell)
-install(FILES ${CMAKE_BINARY_DIR}/install/changelog.gz DESTINATION share/doc/gridwell
-        COMPONENT debian EXCLUDE_FROM_ALL)
+# The one copyright file, which the Debian package ships as well.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION share/doc/gridwell)

@@ -1,10 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that one purpose needs, and no more:
-#   install-deps.sh play    build and play: make run, make install, make package
-#   install-deps.sh test    play's list and what the tests, validators and checks use
-#   install-deps.sh bench   play's list and the benchmark library
-#   install-deps.sh fuzz    play's list and clang with its libFuzzer runtime
+#   install-deps.sh play     build and play: make run, make install
+#   install-deps.sh test     play's list, fuzz's and what the tests, validators and checks use
+#   install-deps.sh bench    play's list and the benchmark library
+#   install-deps.sh fuzz     play's list and clang with its libFuzzer runtime
+#   install-deps.sh package  play's list and debhelper: make package
 # A second argument --print prints the purpose's list, one name a line,
 # and installs nothing.
 # Does nothing (and asks nothing of the network) when they are all present, so
@@ -12,10 +13,9 @@
 set -eu
 
 # The compiler, CMake, Qt and the fonts the game's drawing layer maps its
-# typefaces to; dpkg-dev (in build-essential) and file work out the package's
-# dependencies for make package.
+# typefaces to (packaging/debian/control's Build-Depends name the same).
 PLAY="
-  build-essential cmake pkg-config file
+  build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   fonts-liberation fonts-dejavu-core
 "
@@ -30,15 +30,19 @@ TEST_ONLY="
 "
 BENCH_ONLY="libbenchmark-dev"
 FUZZ_ONLY="clang libclang-rt-14-dev"
+# dpkg-buildpackage comes with dpkg-dev (in build-essential).
+PACKAGE_ONLY="debhelper"
 
 purpose=${1:-play}
 case "$purpose" in
     play) PACKAGES=$PLAY ;;
-    test) PACKAGES="$PLAY $TEST_ONLY" ;;
+    # make test runs the fuzz targets for a few seconds.
+    test) PACKAGES="$PLAY $TEST_ONLY $FUZZ_ONLY" ;;
     bench) PACKAGES="$PLAY $BENCH_ONLY" ;;
     fuzz) PACKAGES="$PLAY $FUZZ_ONLY" ;;
+    package) PACKAGES="$PLAY $PACKAGE_ONLY" ;;
     *)
-        echo "usage: $0 play|test|bench|fuzz" >&2
+        echo "usage: $0 play|test|bench|fuzz|package" >&2
         exit 2
         ;;
 esac

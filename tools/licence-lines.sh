@@ -10,7 +10,7 @@ LINE="SPDX-License-Identifier: GPL-3.0-or-later"
 
 sources() {
     git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
-        Makefile .ci/run assets/desktop/gridwell.in
+        Makefile .ci/run assets/desktop/gridwell.in packaging/debian/rules
 }
 
 lacks_line() {

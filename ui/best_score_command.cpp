@@ -32,23 +32,20 @@ std::string BestScoreLine(int32_t gameNumber) {
 
 }  // namespace
 
-std::optional<int> RunBestScoreCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                                       std::ostream& err) {
-    if (arguments.empty() || arguments.front() != kBestScoreOption) {
-        return std::nullopt;
-    }
-    if (arguments.size() == 1) {
+int RunBestScoreCommand(const std::vector<std::string>& numbers, std::ostream& out,
+                        std::ostream& err) {
+    if (numbers.empty()) {
         err << kBestScoreOption << ": give one or more game numbers, 1 to 500,000.\n";
         return 2;
     }
     // Every number is checked before any is solved, so a refusal prints
     // nothing half done.
     std::vector<int32_t> games;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        const GameNumberEntry entry = ReadGameNumberEntry(arguments[i]);
+    for (const std::string& number : numbers) {
+        const GameNumberEntry entry = ReadGameNumberEntry(number);
         if (entry.Verdict != GameNumberVerdict::Accepted) {
             const char* reason = GameNumberEntryMessage(entry.Verdict);
-            err << kBestScoreOption << ": \"" << arguments[i]
+            err << kBestScoreOption << ": \"" << number
                 << "\": " << (*reason != '\0' ? reason : "no game number given.") << '\n';
             return 2;
         }

@@ -3,7 +3,6 @@
 // a window, for players and scripts that want to measure a game against it.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,13 +11,12 @@ namespace gridwell {
 
 inline constexpr const char* kBestScoreOption = "--best-score";
 
-// When the arguments after the program's name start with --best-score, checks
-// every number as Select Game does and, if all pass, prints per game one line
+// `numbers` are the arguments after --best-score. Checks every number as
+// Select Game does and, if all pass, prints per game one line
 // "number total card card ..." (the sixteen cards square by square, row by
 // row, as "10H", "JS") and returns 0. A number Select Game refuses, or none
 // at all, is reported on `err` and returns 2 with nothing printed on `out`.
-// Other arguments: std::nullopt, the program starts as usual.
-std::optional<int> RunBestScoreCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                                       std::ostream& err);
+int RunBestScoreCommand(const std::vector<std::string>& numbers, std::ostream& out,
+                        std::ostream& err);
 
 }  // namespace gridwell

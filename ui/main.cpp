@@ -5,13 +5,14 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/best_score_command.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/services/splash_window.h"
@@ -20,10 +21,15 @@
 
 int main(int argc, char** argv) {
     using namespace gridwell;
-    // A command that answers on standard output runs before any window or
-    // display is touched.
+    // An option answers on standard output before any window or display is
+    // touched; only a command line without one opens the game.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    if (const std::optional<int> status = RunBestScoreCommand(arguments, std::cout, std::cerr)) {
+    std::string programName = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
+    if (programName.empty()) {
+        programName = "quadix";
+    }
+    if (const std::optional<int> status =
+            RunCommandLine(programName, arguments, std::cout, std::cerr)) {
         return *status;
     }
     QApplication app(argc, argv);

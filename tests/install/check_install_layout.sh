@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs build folder $1 into a fresh prefix and checks the layout a
 # desktop expects, and that the launcher points at the installed program.
+# $2 is the file that marks the installed program folder.
 set -eu
 build=$1
+marker=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -28,15 +30,16 @@ done
 expect share/icons/hicolor/scalable/apps/org.gridwell.Gridwell.svg
 expect share/man/man6/gridwell.6.gz
 expect share/doc/gridwell/copyright
-# The Debian package's own files stay out of a plain install.
-for debian_only in games/gridwell share/doc/gridwell/changelog.gz; do
-    if [ -e "$prefix/$debian_only" ]; then
-        echo "installed outside the package: $debian_only"
-        fail=1
-    fi
-done
 if [ -e "$prefix/lib/gridwell/quadix.dat" ]; then
     echo "a high-score table was installed"
+    fail=1
+fi
+# Regression: run as root, the installed game wrote its table into the
+# program folder. The marker sends it to the player's data folder; the build
+# folder, which has none, keeps the table beside the program.
+expect "lib/gridwell/$marker"
+if [ -e "$build/bin/$marker" ]; then
+    echo "the build folder is marked as installed"
     fail=1
 fi
 # The installed program and libraries find each other through $ORIGIN alone
@@ -47,9 +50,20 @@ sh "$(dirname "$0")/check_runpath.sh" "$prefix/lib/gridwell" || runpath=$?
 [ -x "$prefix/bin/gridwell" ] || { echo "the launcher is not executable"; fail=1; }
 [ -x "$prefix/lib/gridwell/quadix" ] || { echo "the program is not executable"; fail=1; }
 # The launcher's target, resolved from where it is installed.
-target=$(sed -n 's/^exec "\$here\/\(.*\)"$/\1/p' "$prefix/bin/gridwell")
+target=$(sed -n 's/^exec "\$here\/\([^"]*\)".*$/\1/p' "$prefix/bin/gridwell")
 if [ "$(readlink -f "$prefix/bin/$target")" != "$(readlink -f "$prefix/lib/gridwell/quadix")" ]; then
     echo "the launcher does not start the installed program: $target"
     fail=1
 fi
+# Regression: the launcher dropped its arguments, so this opened the game
+# (here, with no display, it aborted).
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none-such \
+         "$prefix/bin/gridwell" --best-score 5 2>&1) || {
+    echo "gridwell --best-score 5 failed: $answer"
+    fail=1
+}
+case "$answer" in
+    "5 "*) ;;
+    *) echo "gridwell --best-score 5 printed: $answer"; fail=1 ;;
+esac
 exit $fail

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the high-score table goes: beside the program while its folder is
-// writable, else in the player's data folder, with the same bytes.
+// writable and not installed, else in the player's data folder, with the
+// same bytes.
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -122,6 +124,18 @@ TEST_F(HighScoreFolderTest, WithHomeUnsetTheSettingsAndTheTableShareThePasswordD
     // The folder HighScoreFolder falls back to; asked directly, so that the
     // test makes nothing in the real home.
     EXPECT_EQ(UserDataFolder() + kHighScoreFileName, userHome + ".local/share/gridwell/quadix.dat");
+}
+
+// Regression: run as root, the installed game wrote its table into the
+// installed program folder, since root may write it. The mark the install
+// leaves sends the table to the data folder whatever may be written; the
+// build folder, unmarked, keeps it beside the program.
+TEST_F(HighScoreFolderTest, AnInstalledProgramFolderNeverKeepsTheTable) {
+    ScopedEnvironment data("XDG_DATA_HOME", (root_ / "data").string());
+    ASSERT_TRUE(IsFolderWritable(app_));
+    EXPECT_EQ(HighScoreFolder(app_), app_);
+    std::ofstream(app_ + kInstalledProgramMarker) << "installed\n";
+    EXPECT_EQ(HighScoreFolder(app_), (root_ / "data/gridwell").string() + "/");
 }
 
 TEST_F(HighScoreFolderTest, TheRealCheckSeesAWritableFolder) {

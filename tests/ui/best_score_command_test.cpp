@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quadix --best-score: one line per game, or a refusal with status 2 and
-// nothing on standard output, decided before any window exists.
+// nothing on standard output.
 #include "ui/best_score_command.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ std::vector<std::string> Words(const std::string& line) {
 TEST(BestScoreCommandTest, PrintsNumberTotalAndTheSixteenCardsOfEachGame) {
     std::ostringstream out;
     std::ostringstream err;
-    const auto status = RunBestScoreCommand({"--best-score", "1", "2", "482", "500000"}, out, err);
+    const auto status = RunBestScoreCommand({"1", "2", "482", "500000"}, out, err);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(err.str(), "");
     std::istringstream lines(out.str());
@@ -70,23 +70,15 @@ TEST_P(BestScoreRefusalTest, ExitsTwoWithTheReasonAndPrintsNoLine) {
     EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, BestScoreRefusalTest,
-    ::testing::Values(RefusedCase{"NoNumber", {"--best-score"}, "give one or more"},
-                      RefusedCase{"Zero", {"--best-score", "0"}, kOutOfRangeMessage},
-                      RefusedCase{"TooHigh", {"--best-score", "500001"}, kOutOfRangeMessage},
-                      RefusedCase{"Word", {"--best-score", "12", "abc"}, kNotANumberMessage},
-                      RefusedCase{"SevenCharacters", {"--best-score", "1000000"}, kTooLargeMessage},
-                      RefusedCase{"EmptyText", {"--best-score", "5", ""}, "no game number"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(BestScoreCommandTest, OtherArgumentsStartTheGame) {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunBestScoreCommand({}, out, err), std::nullopt);
-    EXPECT_EQ(RunBestScoreCommand({"-style", "fusion"}, out, err), std::nullopt);
-    EXPECT_EQ(out.str() + err.str(), "");
-}
+INSTANTIATE_TEST_SUITE_P(Refused, BestScoreRefusalTest,
+                         ::testing::Values(RefusedCase{"NoNumber", {}, "give one or more"},
+                                           RefusedCase{"Zero", {"0"}, kOutOfRangeMessage},
+                                           RefusedCase{"TooHigh", {"500001"}, kOutOfRangeMessage},
+                                           RefusedCase{"Word", {"12", "abc"}, kNotANumberMessage},
+                                           RefusedCase{
+                                               "SevenCharacters", {"1000000"}, kTooLargeMessage},
+                                           RefusedCase{"EmptyText", {"5", ""}, "no game number"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gridwell
