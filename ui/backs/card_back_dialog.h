@@ -22,6 +22,8 @@ inline constexpr int kCardBackColumns = 8;
 inline constexpr int kCardBackCount = kLastCardBack - kFirstCardBack + 1;
 
 class CardBackDialog final : public QDialog {
+    Q_OBJECT
+
   public:
     // `current` is the back in use (kFirstCardBack..kLastCardBack); the
     // backs are drawn with `deckpix`. Centred on `owner`.

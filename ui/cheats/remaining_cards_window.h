@@ -34,6 +34,10 @@ inline constexpr QPoint kPeekFromMain(10, 267);
 int PeekFanLeft(int innerWidth, int cardIndex);
 
 class RemainingCardsWindow final : public QDialog {
+    // Its own meta-object: finding the open one among the main window's
+    // children must not take the other dialogs for it.
+    Q_OBJECT
+
   public:
     // Shows the cards of `state` still to come, drawn with `deckpix`, as
     // they are now: it closes before the game can move on.

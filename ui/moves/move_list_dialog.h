@@ -41,6 +41,8 @@ QColor MoveLineInk(SuitGlyph glyph);
 QImage MoveLinePicture(int k, const MoveRecord& move);
 
 class MoveListDialog final : public QDialog {
+    Q_OBJECT
+
   public:
     // The lines 1..MoveCount of `state`'s MoveLog, centred on `owner`; over
     // the lines the pointer is `linePointer`.

@@ -31,6 +31,8 @@ std::string HomepageAddress();
 bool IsWebAddress(std::string_view address);
 
 class AboutBox final : public QDialog {
+    Q_OBJECT
+
   public:
     // Centred on `owner`, linking to HomepageAddress(); over the link the
     // pointer is `linkPointer`.

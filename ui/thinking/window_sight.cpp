@@ -15,6 +15,11 @@ bool WindowSight::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         switch (event->type()) {
             case QEvent::Show:
+                // Restoring a window never shown yet sends a Show while the
+                // window stays hidden: that is not its first showing.
+                if (!window_.isVisible()) {
+                    break;
+                }
                 shownOnce_ = true;
                 WatchNativeWindow();
                 Update();

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/temp_folder.h"
 #include "tests/ui/cheats/cheats_fixture.h"
 #include "ui/backs/card_back_dialog.h"
-#include "ui/board/board_painting.h"
 
 namespace gridwell {
 namespace {
@@ -48,10 +48,10 @@ class CardBackWindow : public CheatsWindow {
     }
 
     std::string IniPath() const { return folder_.File("config") + "/gridwell/quadix.ini"; }
-    QImage Deck() const { return Screen({kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight}); }
+    QImage Deck() { return Screen(kDeckRect); }
     // The deck as three backs `back` make it.
     QImage DeckOf(int back) const {
-        QImage deck = Table({kDeckLeft, kDeckTop, kDeckWidth, kDeckHeight});
+        QImage deck = Table(kDeckRect);
         QPainter painter(&deck);
         for (int step = 0; step <= 4; step += 2) {
             painter.drawImage(step, step, Card(back, kBackMode));
@@ -75,8 +75,8 @@ TEST_F(CardBackWindow, ShowsEverySixteenBacksAtTheirSizeWithTheOneInUseFocused) 
                 << i;
             EXPECT_TRUE(backs[i]->isVisible()) << i;
         }
-        EXPECT_EQ(window.focusWidget(), backs[kDeckBack - kFirstCardBack]);
-        EXPECT_EQ(backs[kDeckBack - kFirstCardBack]->accessibleName().toStdString(),
+        EXPECT_EQ(window.focusWidget(), backs[kDefaultCardBack - kFirstCardBack]);
+        EXPECT_EQ(backs[kDefaultCardBack - kFirstCardBack]->accessibleName().toStdString(),
                   "Card back 12 of 16, in use");
         EXPECT_EQ(backs[0]->accessibleName().toStdString(), "Card back 1 of 16");
         window.reject();
@@ -148,13 +148,12 @@ class CardBackChoice : public CardBackWindow, public ::testing::WithParamInterfa
 TEST_P(CardBackChoice, IsDrawnOnTheDeckAtOnceAndKept) {
     Open();
     Place(3);
-    ASSERT_EQ(Deck(), DeckOf(kDeckBack));
+    ASSERT_EQ(Deck(), DeckOf(kDefaultCardBack));
     EXPECT_TRUE(RunCardBack(GetParam().act));
     EXPECT_EQ(Window().findChild<CardBackDialog*>(), nullptr) << "the window closed";
-    EXPECT_EQ(program_.Prefs.CardBack, GetParam().back);
-    EXPECT_EQ(Deck(), DeckOf(GetParam().back)) << "without a repaint of the window";
-    Window().Client().Refresh();
-    EXPECT_EQ(Deck(), DeckOf(GetParam().back)) << "and with one";
+    EXPECT_EQ(Game().Options().CardBack, GetParam().back);
+    EXPECT_EQ(Deck(), DeckOf(GetParam().back));
+    EXPECT_TRUE(told_.Asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,12 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CardBackWindow, TheNextCardCornerStaysOnTheNewBack) {
     Open();
     Place(2);
-    Window().mnuCheatsPreviewNextCard->SetChecked(true);
+    Window().Menus().PreviewNextCard->trigger();
+    ASSERT_TRUE(Game().Options().PreviewNextCard);
     EXPECT_TRUE(RunCardBack([](CardBackDialog& w) { Backs(w)[2]->click(); }));
-    QImage expected = Card(55, kBackMode);
-    const QImage next = Card(State().DeckOrder[State().CardIndex + 1]);
-    QPainter(&expected).drawImage(0, 0, next.copy(0, 0, kCornerSize, kCornerSize));
-    EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}), expected);
+    EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),
+              BackWithCorner(55, State().DeckOrder[State().CardIndex + 1]));
 }
 
 TEST_F(CardBackWindow, TheChoiceSurvivesARestartAndTheOtherLinesStayByteForByte) {
@@ -217,7 +215,7 @@ TEST_F(CardBackWindow, TheChoiceSurvivesARestartAndTheOtherLinesStayByteForByte)
     Open();
     EXPECT_EQ(Deck(), DeckOf(57)) << "start-up reads the back";
     EXPECT_TRUE(RunCardBack([](CardBackDialog& w) { Backs(w)[7]->click(); }));
-    Window().SavePreferences();
+    // Written as it is chosen.
     EXPECT_EQ(ReadFile(IniPath()),
               "; mine\r\n[Preferences]\r\nSounds=0\r\nCard Back=60\r\n"
               "Computer Strength=0\r\nHistory=482,0,0,0,0\r\n[Window]\r\nLeft=3\r\n");

@@ -14,7 +14,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/screenshots.h"
 #include "ui/backs/card_back_dialog.h"
-#include "ui/frm_quadix.h"
+#include "ui/main_window.h"
 #include "ui/moves/move_list_dialog.h"
 #include "ui/program.h"
 #include "ui/window_start.h"
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
     Program program;
     program.AppFolder = testing_support::ProgramFolder();
     program.EndProgram = [] {};
-    frmQuadix window(program);
+    MainWindow window(program);
     if (!LoadMainWindow(window, {game})) {
         return 1;
     }
     shots::Settle(500);
     for (int p = 0; p < 12; ++p) {
-        window.PlaceNextCard(static_cast<GridPosition>(p));
+        window.Place(static_cast<GridPosition>(p));
     }
 
     bool saved = true;
@@ -75,6 +75,6 @@ int main(int argc, char** argv) {
         }
     });
     window.OnCardBack();
-    window.Unload();
+    window.Shutdown();
     return saved ? 0 : 1;
 }

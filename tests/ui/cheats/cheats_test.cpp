@@ -12,9 +12,7 @@
 
 #include <string>
 
-#include "platform/gdi/gdi.h"
 #include "tests/ui/cheats/cheats_fixture.h"
-#include "ui/board/board_painting.h"
 #include "ui/cheats/remaining_cards_window.h"
 
 namespace gridwell {
@@ -39,11 +37,12 @@ class Cheats : public CheatsWindow {
 
     // Runs what a closed window left for the event loop: it deletes itself.
     static void LetClosedWindowsGo() {
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QImage Corner(int card) { return Card(card).copy(0, 0, kCornerSize, kCornerSize); }
+    bool PreviewChecked() { return Window().Menus().PreviewNextCard->isChecked(); }
+    bool StarterChecked() { return Window().Menus().ShowStarterCard->isChecked(); }
 };
 
 TEST(PeekFan, StartsCentredWithHalvesRoundedToEven) {
@@ -67,10 +66,10 @@ TEST_P(RemainingCards, ShowTheCardsStillToComeAndTheStarter) {
     Open();
     Place(GetParam().placed);
     Window().OnShowRemainingCards();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     RemainingCardsWindow* peek = Peek();
     ASSERT_NE(peek, nullptr);
-    EXPECT_TRUE(told_.empty());
+    EXPECT_TRUE(told_.Asked.empty());
     EXPECT_EQ(peek->windowTitle().toStdString(), "Cards Remaining");
     EXPECT_EQ(peek->pos(), Window().pos() + QPoint(10, 267));
     EXPECT_EQ(peek->size(), QSize(328, 175));
@@ -109,25 +108,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemainingCards,
 TEST_F(Cheats, RemainingCardsAfterTheGameAreRefused) {
     Open();
     Place(kSquares);
-    told_.clear();  // whatever the end of the game said
+    told_.Asked.clear();  // whatever the end of the game said
     Window().OnShowRemainingCards();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
-    ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Text, "All the cards have been played.");
-    EXPECT_EQ(told_[0].Title, "Show Remaining Cards");
-    EXPECT_EQ(told_[0].Icon, QMessageBox::Warning);
-    EXPECT_EQ(told_[0].Parent, &Window());
+    ASSERT_EQ(told_.Asked.size(), 1u);
+    EXPECT_EQ(told_.Asked[0].Text, "All the cards have been played.");
+    EXPECT_EQ(told_.Asked[0].Title, "Show Remaining Cards");
+    EXPECT_EQ(told_.Asked[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(told_.Asked[0].Parent, &Window());
 }
 
 TEST_F(Cheats, AClickOnTheMainWindowClosesTheRemainingCards) {
     Open();
     Place(2);
     Window().OnShowRemainingCards();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     ASSERT_NE(Peek(), nullptr);
     Window().activateWindow();
-    QTest::mouseClick(&Window().Client(), Qt::LeftButton, {}, QPoint(450, 100));
+    Click(QPoint(450, 100));
     LetClosedWindowsGo();
     EXPECT_EQ(Window().findChild<RemainingCardsWindow*>(), nullptr);
     EXPECT_EQ(State().CardIndex, 2) << "the click itself changes nothing";
@@ -144,7 +143,7 @@ class RemainingCardsKeys : public Cheats, public ::testing::WithParamInterface<C
 TEST_P(RemainingCardsKeys, CloseTheWindow) {
     Open();
     Window().OnShowRemainingCards();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     RemainingCardsWindow* peek = Peek();
     ASSERT_NE(peek, nullptr);
     EXPECT_EQ(peek->focusWidget(), peek->findChild<QPushButton*>());
@@ -161,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RemainingCardsKeys,
 TEST_F(Cheats, OpeningTheRemainingCardsAgainClosesTheOneOpen) {
     Open();
     Window().OnShowRemainingCards();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     QPointer<RemainingCardsWindow> first = Peek();
     ASSERT_FALSE(first.isNull());
     Window().OnShowRemainingCards();
@@ -171,39 +170,58 @@ TEST_F(Cheats, OpeningTheRemainingCardsAgainClosesTheOneOpen) {
     EXPECT_NE(Peek(), nullptr);
 }
 
+// Regression: opening the window closed every window of the main window's
+// that was a dialog, the High Scores window waiting for the player included.
+TEST_F(Cheats, OpeningTheRemainingCardsLeavesTheMainWindowsOtherWindowsOpen) {
+    Open();
+    Window().OnHighScores();
+    QPointer<QDialog> kept;
+    for (auto* dialog : Window().findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible()) {
+            kept = dialog;
+        }
+    }
+    ASSERT_FALSE(kept.isNull()) << "the High Scores window opened";
+    Window().OnShowRemainingCards();
+    LetClosedWindowsGo();
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_NE(Peek(), nullptr);
+}
+
 TEST_F(Cheats, PreviewWithTheSixteenthCardInHandShowsTheStartersCornerAndOffCoversIt) {
     Open();
     Place(15);
     Window().OnPreviewNextCard();
-    EXPECT_TRUE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_TRUE(PreviewChecked());
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
               Corner(State().DeckOrder[kSquares]));
 
     Window().OnPreviewNextCard();
-    EXPECT_FALSE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_FALSE(PreviewChecked());
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kPreviewCardHeight}),
-              Card(kDeckBack, kBackMode).copy(0, 0, kCardWidth, kPreviewCardHeight));
-    EXPECT_TRUE(told_.empty());
+              Card(kDefaultCardBack, kBackMode).copy(0, 0, kCardWidth, kPreviewCardHeight));
+    EXPECT_TRUE(told_.Asked.empty());
 }
 
 TEST_F(Cheats, PreviewTurnedOnAfterTheGameSaysSoStaysOnAndShowsFromTheNextGamesFirstCard) {
     Open();
     Place(kSquares);
-    told_.clear();
+    told_.Asked.clear();
     Window().OnPreviewNextCard();
-    ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Text,
+    ASSERT_EQ(told_.Asked.size(), 1u);
+    EXPECT_EQ(told_.Asked[0].Text,
               "The game is over. This feature will take effect at the start of the next game.");
-    EXPECT_EQ(told_[0].Title, "Preview Next Card");
-    EXPECT_EQ(told_[0].Icon, QMessageBox::Information);
-    EXPECT_EQ(told_[0].Parent, &Window());
-    EXPECT_TRUE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_EQ(told_.Asked[0].Title, "Preview Next Card");
+    EXPECT_EQ(told_.Asked[0].Icon, QMessageBox::Information);
+    EXPECT_EQ(told_.Asked[0].Parent, &Window());
+    EXPECT_TRUE(PreviewChecked());
     // The starter on the deck is left alone.
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),
               Card(State().DeckOrder[kSquares]));
 
     Window().StartGame(GameKind::Replay);
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
               Corner(State().DeckOrder[1]));
 }
@@ -213,8 +231,10 @@ TEST_F(Cheats, PreviewTurnedOnAfterTheGameSaysSoStaysOnAndShowsFromTheNextGamesF
 // everything outside it, the preview the board painting drew included.
 TEST_F(Cheats, PreviewsShowTheCardAfterTheCardInHandAfterPlacementsUndoAndANewGame) {
     Open();
-    Window().mnuCheatsPreviewNextCard->Choose();
-    Window().mnuCheatsShowStarter->Choose();
+    Window().Menus().PreviewNextCard->trigger();
+    Window().Menus().ShowStarterCard->trigger();
+    ASSERT_TRUE(PreviewChecked());
+    ASSERT_TRUE(StarterChecked());
     const auto expectPreviews = [&](const std::string& after) {
         SCOPED_TRACE(after);
         EXPECT_EQ(Screen({kStarterX, kStarterY, kCornerSize, kCornerSize}),
@@ -227,7 +247,7 @@ TEST_F(Cheats, PreviewsShowTheCardAfterTheCardInHandAfterPlacementsUndoAndANewGa
         expectPreviews("placement " + std::to_string(placed));
     }
     Window().UndoLastMove();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     expectPreviews("undo");
     Place(kSquares - 1 - State().CardIndex);
     ASSERT_EQ(State().CardIndex, kSquares - 1);
@@ -236,11 +256,11 @@ TEST_F(Cheats, PreviewsShowTheCardAfterTheCardInHandAfterPlacementsUndoAndANewGa
     const CardCode starter = State().DeckOrder[kSquares];
     Window().StartGame(GameKind::SelectGame,
                        FindGame(kGame + 1, [&](CardCode next) { return next != starter; }));
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     expectPreviews("new game");
     Place(1);
     expectPreviews("the new game's first placement");
-    EXPECT_TRUE(told_.empty());
+    EXPECT_TRUE(told_.Asked.empty());
 }
 
 // Regression: turning the preview off after the game drew a plain back over
@@ -251,32 +271,30 @@ TEST_F(Cheats, PreviewTurnedOffAfterTheGameKeepsTheStarterOnTheDeck) {
     Window().OnPreviewNextCard();
     Place(kSquares - 3);
     Window().OnPreviewNextCard();
-    EXPECT_FALSE(Window().mnuCheatsPreviewNextCard->Checked());
+    EXPECT_FALSE(PreviewChecked());
     EXPECT_EQ(Screen({kStarterX, kStarterY, kCardWidth, kCardHeight}),
               Card(State().DeckOrder[kSquares]));
 }
 
-// Turning the starter preview off repaints (576, 300)-(626, 366) and nothing
-// else: a frame inverted just around it stays inverted.
-TEST_F(Cheats, StarterPreviewOffRepaintsExactlyItsRectangle) {
+// Turning the starter preview off puts the table back at (576, 300)-(626, 366)
+// and changes nothing else.
+TEST_F(Cheats, StarterPreviewOffRestoresExactlyItsRectangle) {
     Open();
     Place(4);
-    const QRect preview(576, 300, 50, 66);
+    const QRect table(0, 0, kTableWidth, kTableHeight);
+    const QImage before = Screen(table);
     Window().OnShowStarterCard();
-    EXPECT_TRUE(Window().mnuCheatsShowStarter->Checked());
-    EXPECT_NE(Screen(preview), Table(preview));
+    EXPECT_TRUE(StarterChecked());
+    EXPECT_TRUE(Game().Options().ShowStarterCard);
+    EXPECT_EQ(Screen(kStarterPreview), StarterPreview(State().DeckOrder[kSquares]));
 
-    const QRect around = preview.adjusted(-1, -1, 1, 1);
-    gdiInvertRect(Window().hDC(), around.x(), around.y(), around.width(), around.height());
-    QImage expected = Screen(around);
-    {
-        QPainter painter(&expected);
-        painter.drawImage(QPoint(1, 1), Table(preview));
-    }
-
+    QImage expected = Screen(table);
+    QPainter(&expected).drawImage(kStarterPreview.topLeft(), Table(kStarterPreview));
     Window().OnShowStarterCard();
-    EXPECT_FALSE(Window().mnuCheatsShowStarter->Checked());
-    EXPECT_EQ(Screen(around), expected);
+    EXPECT_FALSE(StarterChecked());
+    EXPECT_FALSE(Game().Options().ShowStarterCard);
+    EXPECT_EQ(Screen(table), expected);
+    EXPECT_EQ(Screen(table), before);
 }
 
 }  // namespace

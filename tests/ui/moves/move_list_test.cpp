@@ -13,8 +13,9 @@
 #include <string>
 
 #include "platform/gdi/text.h"
+#include "platform/shipped/pictures.h"
 #include "tests/ui/cheats/cheats_fixture.h"
-#include "ui/board/board_painting.h"
+#include "ui/board/table_names.h"
 #include "ui/moves/move_list_dialog.h"
 
 namespace gridwell {
@@ -39,7 +40,7 @@ class MoveList : public CheatsWindow {
             }
         });
         Window().OnMoveList();
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
         return opened;
     }
 
@@ -77,12 +78,12 @@ TEST_P(MoveListRefusal, TellsWhyAndOpensNoWindow) {
     Place(GetParam().placed);
     const GameState before = State();
     EXPECT_FALSE(RunMoveList([](MoveListDialog&) {}));
-    ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].Text, GetParam().message);
-    EXPECT_EQ(told_[0].Title, "Move List");
-    EXPECT_EQ(told_[0].Icon, QMessageBox::Information);
-    EXPECT_EQ(told_[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(told_[0].Parent, &Window());
+    ASSERT_EQ(told_.Asked.size(), 1u);
+    EXPECT_EQ(told_.Asked[0].Text, GetParam().message);
+    EXPECT_EQ(told_.Asked[0].Title, "Move List");
+    EXPECT_EQ(told_.Asked[0].Icon, QMessageBox::Information);
+    EXPECT_EQ(told_.Asked[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(told_.Asked[0].Parent, &Window());
     EXPECT_EQ(State().MoveCount, before.MoveCount);
 }
 
@@ -103,7 +104,7 @@ TEST_F(MoveList, ClickingLineThreeOfSevenKeepsThreeMovesWithTheFourthCardInHand)
         EXPECT_EQ(list.windowTitle().toStdString(), "Moves");
         EXPECT_EQ(list.Choice(), 0);
         EXPECT_EQ(Lines(list).viewport()->cursor().pixmap().toImage(),
-                  Window().MouseIcon().pixmap().toImage())
+                  LoadCursorPicture(program_.AppFolder + "cursor.png").pixmap().toImage())
             << "the lines show the main window's own pointer";
         ClickLine(list, 3);
         EXPECT_FALSE(list.isVisible()) << "a click closes the list";
@@ -113,9 +114,17 @@ TEST_F(MoveList, ClickingLineThreeOfSevenKeepsThreeMovesWithTheFourthCardInHand)
     EXPECT_EQ(State().CardIndex, 3);
     EXPECT_EQ(State().Board[kHandSquare], State().DeckOrder[3]);
     for (int p = 0; p < kSquares; ++p) {
-        EXPECT_EQ(Window().cmdGrid(p).Visible(), p >= 3) << "square " << p;
+        const auto square = static_cast<GridPosition>(p);
+        const bool open = p >= 3;
+        EXPECT_EQ(Game().IsSquareFilled(square), !open) << "square " << p;
+        EXPECT_EQ(SquareSpoken(p), SquareName(square, open, open ? 0 : State().DeckOrder[p]));
+        if (!open) {
+            EXPECT_EQ(Screen(SquareRect(square).adjusted(0, 0, -2, -1)), Card(State().DeckOrder[p]))
+                << "square " << p;
+        }
     }
-    EXPECT_TRUE(Window().mnuUndo->Enabled());
+    EXPECT_TRUE(Window().Menus().Undo->isEnabled());
+    EXPECT_TRUE(Window().Menus().Redo->isEnabled()) << "the four moves taken back";
     EXPECT_EQ(Screen({kHandCardX, kHandCardY, kCardWidth, kCardHeight}),
               Card(State().DeckOrder[3]));
 }

@@ -8,28 +8,38 @@
 
 #include <string>
 
+#include "platform/shipped/pictures.h"
+#include "tests/support/modal_answer.h"
 #include "tests/ui/services/services_fixture.h"
 #include "ui/services/about_box.h"
 
 namespace gridwell {
 namespace {
 
+// Help > About: the box the main window opens.
 TEST_F(ServicesTest, TheAboutBoxNamesTheLicenceAndLinksToTheBuildsAddress) {
-    AboutBox box(program_.AppFolder, Window(), Window().MouseIcon());
-    EXPECT_EQ(box.findChild<QLabel*>("lblRights")->text().toStdString(),
-              "Copyright \u00a9 the Gridwell developers");
-    EXPECT_NE(box.findChild<QLabel*>("lblLicence")
-                  ->text()
-                  .toStdString()
-                  .find("GNU GPL version 3 or later"),
-              std::string::npos);
-    auto* link = box.findChild<QAbstractButton*>("lblURL");
-    ASSERT_EQ(link == nullptr, HomepageAddress().empty());
-    if (link != nullptr) {
-        EXPECT_EQ(link->text().toStdString(), HomepageAddress());
-        EXPECT_EQ(link->cursor().pixmap().toImage(), Window().MouseIcon().pixmap().toImage())
-            << "the link shows the main window's own pointer";
-    }
+    testing_support::ModalAnswer answer([&](QWidget& shown) {
+        auto* box = qobject_cast<AboutBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->findChild<QLabel*>("lblRights")->text().toStdString(),
+                  "Copyright \u00a9 the Gridwell developers");
+        EXPECT_NE(box->findChild<QLabel*>("lblLicence")
+                      ->text()
+                      .toStdString()
+                      .find("GNU GPL version 3 or later"),
+                  std::string::npos);
+        auto* link = box->findChild<QAbstractButton*>("lblURL");
+        EXPECT_EQ(link == nullptr, HomepageAddress().empty());
+        if (link != nullptr) {
+            EXPECT_EQ(link->text().toStdString(), HomepageAddress());
+            EXPECT_EQ(link->cursor().pixmap().toImage(),
+                      LoadCursorPicture(program_.AppFolder + "cursor.png").pixmap().toImage())
+                << "the link shows the main window's own pointer";
+        }
+        box->accept();
+    });
+    Window().Menus().About->trigger();
+    EXPECT_TRUE(answer.Shown());
 }
 
 // A packager's build without a web address must show no link, and the

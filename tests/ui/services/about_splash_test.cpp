@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "platform/shipped/pictures.h"
-#include "platform/window/events.h"
 #include "tests/platform/shell/fake_opener.h"
 #include "tests/support/program_folder.h"
 #include "tests/ui/services/services_fixture.h"
@@ -87,7 +86,7 @@ TEST_F(ServicesTest, TheAboutBoxShowsTheVersionAndOpensItsWebLink) {
         };
         QTest::mouseClick(Link(box), Qt::LeftButton, {}, QPoint(10, 8));
     });
-    Window().mnuHelpAbout->Choose();
+    Window().Menus().About->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Window().findChild<AboutBox*>(), nullptr);
     ASSERT_EQ(opened.size(), 1u);
@@ -122,7 +121,7 @@ TEST_P(AboutBoxLinkKeys, TabReachesTheLinkWhichShowsItsFocusAndOpens) {
     };
     box.show();
     box.activateWindow();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     ASSERT_EQ(box.focusWidget(), OkButton(box));
     const QImage unfocused = Link(box)->grab().toImage();
     QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
@@ -154,7 +153,7 @@ TEST_P(AboutBoxClosingKeys, CloseTheBoxFromOK) {
             box->reject();
         }
     });
-    Window().mnuHelpAbout->Choose();
+    Window().Menus().About->trigger();
     EXPECT_TRUE(closedByKey);
 }
 
@@ -187,7 +186,7 @@ TEST_F(ServicesTest, TheLinkOpensTheAddressWithTheProgramFolderAsWorkingFolder) 
         address = Link(box)->text().toStdString();
         Link(box)->click();
     });
-    Window().mnuHelpAbout->Choose();
+    Window().Menus().About->trigger();
     const QStringList run = opener.AwaitRun();
     ASSERT_EQ(run.size(), 2) << "the opener did not run: " << run.join(" | ").toStdString();
     EXPECT_EQ(run[0].toStdString(), programFolder.toStdString());
@@ -195,17 +194,18 @@ TEST_F(ServicesTest, TheLinkOpensTheAddressWithTheProgramFolderAsWorkingFolder) 
 }
 
 TEST_F(ServicesTest, AboutPutsAVisibleThinkingWindowAwayAndBringsItBackWithItsNote) {
-    program_.Prefs.ComputerStrength = 2;
+    Game().SetComputerStrength(2);
     program_.Thinking.Open();
     program_.Thinking.ShowThinking = true;
     ASSERT_TRUE(program_.Thinking.Visible());
     bool thinkingWhileShown = true;
     AnswerAboutBox(Window(), [&](AboutBox&) { thinkingWhileShown = program_.Thinking.Loaded(); });
-    Window().mnuHelpAbout->Choose();
+    Window().Menus().About->trigger();
     EXPECT_FALSE(thinkingWhileShown);
     EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
-    EXPECT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
+    EXPECT_TRUE(ThinkingChecked());
+    EXPECT_TRUE(Game().Options().ShowComputerThinking);
     ASSERT_EQ(messages_.size(), 1u) << "the note below Expert, once the box has closed";
     EXPECT_EQ(messages_[0].Title, "Show Computer Thinking");
 }
@@ -215,7 +215,7 @@ TEST_F(ServicesTest, AboutLeavesAHiddenThinkingWindowAlone) {
     program_.Thinking.ShowThinking = true;
     program_.Thinking.Hide();
     AnswerAboutBox(Window(), [](AboutBox&) {});
-    Window().mnuHelpAbout->Choose();
+    Window().Menus().About->trigger();
     EXPECT_TRUE(program_.Thinking.Loaded());
     EXPECT_FALSE(program_.Thinking.Visible());
     EXPECT_TRUE(messages_.empty());

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Computer Strength and Show Computer Thinking commands, their messages,
 // and the thinking window opening and closing with the main window.
+#include <QCoreApplication>
+
+#include <vector>
+
+#include "tests/support/message_boxes.h"
 #include "tests/ui/services/services_fixture.h"
 
 namespace gridwell {
@@ -14,17 +19,19 @@ class ShowThinkingAtStrength : public ServicesTest, public ::testing::WithParamI
 
 TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow) {
     const int strength = GetParam();
-    program_.Prefs.ComputerStrength = static_cast<int16_t>(strength);
-    ASSERT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
+    Game().SetComputerStrength(static_cast<int16_t>(strength));
+    ASSERT_TRUE(ThinkingChecked());
 
-    Window().mnuOptionsShowComputerThinking->Choose();  // off
-    EXPECT_FALSE(Window().mnuOptionsShowComputerThinking->Checked());
+    Window().Menus().ShowComputerThinking->trigger();  // off
+    EXPECT_FALSE(ThinkingChecked());
+    EXPECT_FALSE(Game().Options().ShowComputerThinking);
     EXPECT_FALSE(program_.Thinking.Loaded());
     EXPECT_FALSE(program_.Thinking.ShowThinking);
     EXPECT_TRUE(messages_.empty());
 
-    Window().mnuOptionsShowComputerThinking->Choose();  // on
-    EXPECT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
+    Window().Menus().ShowComputerThinking->trigger();  // on
+    EXPECT_TRUE(ThinkingChecked());
+    EXPECT_TRUE(Game().Options().ShowComputerThinking);
     EXPECT_TRUE(program_.Thinking.Loaded());
     EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
@@ -42,7 +49,7 @@ TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow)
 INSTANTIATE_TEST_SUITE_P(Strengths, ShowThinkingAtStrength, ::testing::Values(0, 1, 2, 3));
 
 struct StrengthChange {
-    int16_t cardsPlaced;
+    int cardsPlaced;
     bool message;
 };
 
@@ -50,23 +57,30 @@ void PrintTo(const StrengthChange& change, std::ostream* os) {
     *os << change.cardsPlaced << " cards placed";
 }
 
-class ChangeStrength : public ServicesTest, public ::testing::WithParamInterface<StrengthChange> {};
+// A game under way: the cards are placed through the window.
+class ChangeStrength : public MainWindowTest, public ::testing::WithParamInterface<StrengthChange> {
+  protected:
+    testing_support::MessageBoxAnswers told_;
+};
 
 TEST_P(ChangeStrength, MovesTheCheckMarkAndWarnsUntilTheSixteenthCard) {
-    program_.State.CardIndex = GetParam().cardsPlaced;
-    Window().mnuComputerStrength[1]->Choose();
-    EXPECT_EQ(program_.Prefs.ComputerStrength, 1);
+    Open();
+    PlaceInReadingOrder(GetParam().cardsPlaced);
+    QCoreApplication::processEvents();
+    told_.Asked.clear();  // whatever the end of the game said
+    Window().Menus().Strength[1]->trigger();
+    EXPECT_EQ(Game().Options().ComputerStrength, 1);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Window().mnuComputerStrength[i]->Checked(), i == 1) << "item " << i;
+        EXPECT_EQ(Window().Menus().Strength[i]->isChecked(), i == 1) << "item " << i;
     }
     if (GetParam().message) {
-        ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0].Text, "This change will take effect next game.");
-        EXPECT_EQ(messages_[0].Title, "Change in Computer Strength");
-        EXPECT_EQ(messages_[0].Icon, QMessageBox::Information);
-        EXPECT_EQ(messages_[0].Parent, &Window());
+        ASSERT_EQ(told_.Asked.size(), 1u);
+        EXPECT_EQ(told_.Asked[0].Text, "This change will take effect next game.");
+        EXPECT_EQ(told_.Asked[0].Title, "Change in Computer Strength");
+        EXPECT_EQ(told_.Asked[0].Icon, QMessageBox::Information);
+        EXPECT_EQ(told_.Asked[0].Parent, &Window());
     } else {
-        EXPECT_TRUE(messages_.empty());
+        EXPECT_TRUE(told_.Asked.empty());
     }
 }
 
@@ -95,29 +109,27 @@ class NoActivation final : public QObject {
 TEST_F(ServicesTest, TheFirstShowingAloneOpensTheThinkingWindowActivatedOrNot) {
     NoActivation compositor;
     Window().installEventFilter(&compositor);
-    Window().Show();
-    win::LetWaitingEventsRun();
+    ShowWindow();
     EXPECT_TRUE(program_.Thinking.Loaded());
-    EXPECT_TRUE(ThinkingWindowVisible());
+    EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
 
     program_.Thinking.Close();
-    EXPECT_FALSE(Window().mnuOptionsShowComputerThinking->Checked());
-    Window().Hide();
-    Window().Show();
-    win::LetWaitingEventsRun();
+    EXPECT_FALSE(ThinkingChecked());
+    Window().hide();
+    ShowWindow();
     EXPECT_FALSE(program_.Thinking.Loaded()) << "the first showing only";
     Window().removeEventFilter(&compositor);
 }
 
 TEST_F(ServicesTest, TheThinkingWindowIsMinimisedAndRestoredWithTheMainWindow) {
-    Window().Show();
+    ShowWindow();
     program_.Thinking.Open();
-    Window().SetState(win::WindowState::Minimized);
-    Window().OnMinimiseOrRestore();
+    Window().setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(program_.Thinking.Window()->isMinimized());
-    Window().SetState(win::WindowState::Normal);
-    Window().OnMinimiseOrRestore();
+    Window().setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(program_.Thinking.Window()->isMinimized());
 }
 
@@ -125,16 +137,20 @@ TEST_F(ServicesTest, TheThinkingWindowIsMinimisedAndRestoredWithTheMainWindow) {
 // menus by its name to take the check mark off; now it says it closed, and
 // the main window listens.
 TEST_F(ServicesTest, ClosingTheThinkingWindowTakesTheCheckMarkOffShowComputerThinking) {
-    Window().OnActivateWindow();
-    ASSERT_TRUE(Window().mnuOptionsShowComputerThinking->Checked());
+    ShowWindow();
+    ASSERT_TRUE(ThinkingChecked());
     ThinkingWindow* thinking = program_.Thinking.Window();
     ASSERT_NE(thinking, nullptr);
-    EXPECT_EQ(thinking->pos(), Window().pos() + QPoint(378, 50)) << "opened beside it";
     thinking->close();
-    EXPECT_FALSE(Window().mnuOptionsShowComputerThinking->Checked());
+    EXPECT_FALSE(ThinkingChecked());
+    EXPECT_FALSE(Game().Options().ShowComputerThinking);
     EXPECT_FALSE(program_.Thinking.ShowThinking);
-    Window().mnuOptionsShowComputerThinking->Choose();
+    Window().Menus().ShowComputerThinking->trigger();
     EXPECT_TRUE(program_.Thinking.Visible()) << "and the item opens it again";
+    EXPECT_TRUE(ThinkingChecked());
+    ASSERT_NE(program_.Thinking.Window(), nullptr);
+    EXPECT_EQ(program_.Thinking.Window()->pos(), Window().pos() + QPoint(378, 50))
+        << "beside the main window";
 }
 
 }  // namespace

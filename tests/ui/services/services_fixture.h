@@ -1,25 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The designed main window, with the message boxes it raises recorded and
-// answered.
+// The main window before start-up (not shown, no game dealt, the options as
+// a new player has them) with the card library loaded for the thinking
+// window; the message boxes it raises are recorded and answered.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <string>
 #include <vector>
 
 #include "tests/support/message_boxes.h"
-#include "tests/ui/designed_window.h"
+#include "tests/ui/main_window_fixture.h"
 
 namespace gridwell {
 
-// The message boxes it raises are recorded and answered.
-class ServicesTest : public DesignedWindowTest {
+class ServicesTest : public MainWindowTest {
   protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(program_.Deckpix.Load(program_.AppFolder, &error)) << error;
+        program_.Deckpix.ckCardInit();
+    }
+
     void TearDown() override {
         CloseHelp(program_);
         program_.Thinking.Close();
-        DesignedWindowTest::TearDown();
+        MainWindowTest::TearDown();
     }
+
+    // Shows the main window, as start-up does, and lets what follows run.
+    void ShowWindow() {
+        Window().show();
+        QCoreApplication::processEvents();
+    }
+
+    bool ThinkingChecked() { return Window().Menus().ShowComputerThinking->isChecked(); }
 
     std::vector<MessageBoxRequest> messages_;
     ScopedMessageBoxAnswer answer_{[this](const MessageBoxRequest& request) {

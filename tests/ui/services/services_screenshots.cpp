@@ -19,7 +19,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/temp_folder.h"
-#include "ui/frm_quadix.h"
+#include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/services/about_box.h"
 #include "ui/services/splash_window.h"
@@ -49,16 +49,16 @@ int main(int argc, char** argv) {
         splash.close();
     }
     {
-        frmQuadix window(program);
+        MainWindow window(program);
         if (!LoadMainWindow(window, {2024})) {
             return 1;
         }
         program.Search->StopComputerSearch();
-        program.Prefs.ComputerStrength = 3;
-        program.Search->StartComputerSearch(program.State.GameNumber, 3);
+        program.Game.SetComputerStrength(kExpert);
+        program.Search->StartComputerSearch(program.Game.GameNumber(), kExpert);
         Settle(2500);
         std::printf(
-            "best so far %d, caption \"%s\"\n", program.ComputerBestScore(),
+            "best so far %d, caption \"%s\"\n", program.ThinkingFeed.ComputerBestScore(),
             program.Thinking.Window() ? qPrintable(program.Thinking.Window()->windowTitle()) : "");
         if (ThinkingWindow* thinking = program.Thinking.Window()) {
             saved = SaveWindow(*thinking, folder + "/thinking-expert.png") && saved;
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         });
         window.OnAbout();
         program.Search->StopComputerSearch();
-        window.Unload();
+        window.Shutdown();
     }
     return saved ? 0 : 1;
 }

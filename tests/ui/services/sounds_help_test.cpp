@@ -2,14 +2,15 @@
 // The sound effects through a recording player, the Sounds command, and the
 // help viewer at its three topics.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 #include "platform/shipped/shipped_files.h"
-#include "platform/window/events.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/odd_files.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -58,11 +59,14 @@ TEST_F(SoundsTest, AnUnknownSoundIsRefusedWithAMessageAndPlaysNothing) {
 }
 
 TEST_F(SoundsTest, TheSoundsCommandOnlyTurnsTheCheckMarkOver) {
-    ASSERT_TRUE(Window().mnuSounds->Checked());
-    Window().mnuSounds->Choose();
-    EXPECT_FALSE(Window().mnuSounds->Checked());
-    Window().mnuSounds->Choose();
-    EXPECT_TRUE(Window().mnuSounds->Checked());
+    QAction& sounds = *Window().Menus().Sounds;
+    ASSERT_TRUE(sounds.isChecked());
+    sounds.trigger();
+    EXPECT_FALSE(sounds.isChecked());
+    EXPECT_FALSE(Game().Options().Sounds);
+    sounds.trigger();
+    EXPECT_TRUE(sounds.isChecked());
+    EXPECT_TRUE(Game().Options().Sounds);
     EXPECT_TRUE(played_.empty());
     EXPECT_TRUE(messages_.empty());
 }
@@ -88,6 +92,7 @@ TEST(RealSoundPlayer, PlaysWithoutAnAudioDeviceAndBeepsForAMissingFile) {
 
 struct HelpCommand {
     const char* item;
+    QAction* MainMenus::*action;
     int32_t topic;
 };
 
@@ -98,9 +103,10 @@ void PrintTo(const HelpCommand& command, std::ostream* os) {
 class HelpTopics : public ServicesTest, public ::testing::WithParamInterface<HelpCommand> {};
 
 TEST_P(HelpTopics, EachHelpCommandOpensTheViewerAtItsTopic) {
-    win::MenuItem* item = Window().Menus().Find(GetParam().item);
+    QAction* item = Window().Menus().*GetParam().action;
     ASSERT_NE(item, nullptr);
-    item->Choose();
+    EXPECT_EQ(item->objectName().toStdString(), GetParam().item);
+    item->trigger();
     ASSERT_NE(program_.Help, nullptr);
     EXPECT_TRUE(program_.Help->isVisible());
     EXPECT_EQ(program_.Help->Topic(), GetParam().topic);
@@ -112,7 +118,7 @@ void ExpectWrappedToTheViewer(QTextBrowser& browser) {
     // Past what is shown the layout goes on lazily; asking for the
     // document's size finishes it, and the scroll bars follow.
     const QSizeF laidOut = browser.document()->size();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     EXPECT_LE(laidOut.width(), browser.viewport()->width());
     EXPECT_FALSE(browser.horizontalScrollBar()->isVisible());
     EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
@@ -123,10 +129,10 @@ void ExpectWrappedToTheViewer(QTextBrowser& browser) {
 // horizontal scroll bar, the text laid out at its own ideal width, until the
 // window was resized.
 TEST_P(HelpTopics, TheTextWrapsToTheViewersWidthWhenOpenedAndWhenResized) {
-    Window().Menus().Find(GetParam().item)->Choose();
+    (Window().Menus().*GetParam().action)->trigger();
     ASSERT_NE(program_.Help, nullptr);
     HelpViewer& viewer = *program_.Help;
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     {
         SCOPED_TRACE("opened");
         ExpectWrappedToTheViewer(viewer.Browser());
@@ -134,26 +140,37 @@ TEST_P(HelpTopics, TheTextWrapsToTheViewersWidthWhenOpenedAndWhenResized) {
     for (const int width : {viewer.width() - 173, viewer.width() + 211}) {
         SCOPED_TRACE(width);
         viewer.resize(width, viewer.height());
-        win::LetWaitingEventsRun();
+        QCoreApplication::processEvents();
         ASSERT_EQ(viewer.width(), width);
         ExpectWrappedToTheViewer(viewer.Browser());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(F1F2F3, HelpTopics,
-                         ::testing::Values(HelpCommand{"mnuHelpContents", 1},
-                                           HelpCommand{"mnuHelpPlay", 2},
-                                           HelpCommand{"mnuCribScore", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    F1F2F3, HelpTopics,
+    ::testing::Values(HelpCommand{"mnuHelpContents", &MainMenus::HelpContents, 1},
+                      HelpCommand{"mnuHelpPlay", &MainMenus::HowToPlay, 2},
+                      HelpCommand{"mnuCribScore", &MainMenus::ScoringRules, 3}));
 
-TEST_F(ServicesTest, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp) {
+// A finished game, for the "?" where the score boxes meet.
+class HelpAfterTheGame : public MainWindowTest {
+  protected:
+    testing_support::MessageBoxAnswers told_;
+};
+
+TEST_F(HelpAfterTheGame, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp) {
+    Open();
+    PlaceInReadingOrder();
+    QCoreApplication::processEvents();
     CloseHelp(program_);  // nothing opened yet: nothing happens
-    Window().OnHelpContents();
+    Window().Menus().HelpContents->trigger();
     HelpViewer* viewer = program_.Help.get();
     ASSERT_NE(viewer, nullptr);
     const int atContents = viewer->Browser().verticalScrollBar()->value();
-    Window().OnHowToPlay();
+    Window().Menus().HowToPlay->trigger();
     const int atHowToPlay = viewer->Browser().verticalScrollBar()->value();
-    Window().OnScoreHelpClick();
+    // The "?" where the score boxes meet.
+    Click(kScoreHelpRect.center());
     EXPECT_EQ(program_.Help.get(), viewer);
     EXPECT_EQ(viewer->Topic(), 3);
     const int atScoring = viewer->Browser().verticalScrollBar()->value();
@@ -166,7 +183,7 @@ TEST_F(ServicesTest, TheViewerStaysOpenAcrossTopicsEachFurtherDownUntilCloseHelp
 // A screen reader hears a window named by its title (it was a filler), and
 // Escape puts it away until the next topic.
 TEST_F(ServicesTest, TheViewerIsANamedWindowThatEscapeCloses) {
-    Window().OnHelpContents();
+    Window().Menus().HelpContents->trigger();
     ASSERT_NE(program_.Help, nullptr);
     HelpViewer& viewer = *program_.Help;
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&viewer);
@@ -174,17 +191,17 @@ TEST_F(ServicesTest, TheViewerIsANamedWindowThatEscapeCloses) {
     EXPECT_EQ(node->role(), QAccessible::Window);
     EXPECT_EQ(node->text(QAccessible::Name).toStdString(), "Gridwell Help");
     viewer.activateWindow();
-    win::LetWaitingEventsRun();
+    QCoreApplication::processEvents();
     QTest::keyClick(&viewer.Browser(), Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
-    Window().OnHowToPlay();
+    Window().Menus().HowToPlay->trigger();
     EXPECT_TRUE(viewer.isVisible());
 }
 
 TEST_F(ServicesTest, AMissingHelpFileIsReportedInTheViewer) {
     testing_support::TempFolder empty;
     program_.HelpFilePath = empty.File("quadix.hlp");
-    Window().OnHelpContents();
+    Window().Menus().HelpContents->trigger();
     ASSERT_NE(program_.Help, nullptr);
     EXPECT_TRUE(program_.Help->isVisible());
     EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));
@@ -221,7 +238,7 @@ TEST_P(RefusedHelpFiles, OpenTheViewerAtOnceAsAMissingFileDoesAndAreLogged) {
     ASSERT_TRUE(GetParam().make(program_.HelpFilePath));
 
     CapturedLog log(lcShippedFiles().categoryName());
-    Window().OnHelpContents();
+    Window().Menus().HelpContents->trigger();
     ASSERT_NE(program_.Help, nullptr);
     EXPECT_TRUE(program_.Help->isVisible());
     EXPECT_TRUE(program_.Help->Browser().toPlainText().contains("could not be opened"));

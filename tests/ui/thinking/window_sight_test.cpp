@@ -22,6 +22,9 @@ TEST(WindowSight, ReportsEachChangeFromTheFirstShowingOn) {
 
     window.setWindowState(Qt::WindowMinimized);
     window.setWindowState(Qt::WindowNoState);
+    // The system's answers to both, a Show among them while the window stays
+    // hidden.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(told.empty()) << "a window not yet shown hides nothing";
     EXPECT_TRUE(sight.Seen());
 
