@@ -74,9 +74,8 @@ void StoredGameRecord::TakeStatisticsNews() {
 
 KeptOptions StoredGameRecord::ReadOptions() {
     FileForm form;
-    TellPreferencesProblem(
-        ReadPreferences(form.preferences, form.menus, places_.PreferencesFile),
-        kPreferencesNotRead);
+    TellPreferencesProblem(ReadPreferences(form.preferences, form.menus, places_.PreferencesFile),
+                           kPreferencesNotRead);
     KeptOptions kept;
     kept.Options.Sounds = form.menus.Sounds;
     kept.Options.ComputerStrength = form.preferences.ComputerStrength;
@@ -114,8 +113,7 @@ void StoredGameRecord::OptionChanged(GameOption which, const GameOptions& option
         kPreferencesNotSaved);
 }
 
-GameHistoryList StoredGameRecord::AddToHistory(int32_t gameNumber,
-                                               const GameHistoryList& history) {
+GameHistoryList StoredGameRecord::AddToHistory(int32_t gameNumber, const GameHistoryList& history) {
     FileForm form = ToFileForm({}, history);
     TellPreferencesProblem(gridwell::AddGameToHistory(gameNumber, form.preferences, form.menus,
                                                       places_.PreferencesFile),

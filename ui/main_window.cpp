@@ -124,8 +124,7 @@ void MainWindow::ConnectTable() {
     connect(table_, &TableView::SquareChosen, this, &MainWindow::Place);
     connect(table_, &TableView::ResultChosen, this, &MainWindow::LayOut);
     connect(table_, &TableView::ScoreBoxChosen, this, &MainWindow::ShowBreakdown);
-    connect(table_, &TableView::ScoreHelpChosen, this,
-            [this] { OnHelpTopic(kHelpScoringRules); });
+    connect(table_, &TableView::ScoreHelpChosen, this, [this] { OnHelpTopic(kHelpScoringRules); });
     connect(table_, &TableView::UndoAsked, this, &MainWindow::UndoLastMove);
 }
 
@@ -146,7 +145,8 @@ void MainWindow::GameChanged(Changes changes) {
     }
     // A finished game and a best possible found after it count in the
     // statistics.
-    if (statisticsWindow_ != nullptr && (changes.Has(Change::Finished) || changes.Has(Change::Results))) {
+    if (statisticsWindow_ != nullptr &&
+        (changes.Has(Change::Finished) || changes.Has(Change::Results))) {
         statisticsWindow_->Refresh();
     }
     table_->GameChanged(changes);
@@ -347,7 +347,8 @@ void MainWindow::OnMoveList() {
         return;
     }
     if (Game().IsFinished()) {
-        Inform(this, "The game is over.  Undo is not allowed at this point in the game.", "Move List");
+        Inform(this, "The game is over.  Undo is not allowed at this point in the game.",
+               "Move List");
         return;
     }
     const int16_t choice = ShowMoveList(Game().State(), *this, handPointer_);
@@ -409,7 +410,8 @@ void MainWindow::OnPreviewNextCard() {
     const bool on = !Game().Options().PreviewNextCard;
     Game().SetPreviewNextCard(on);
     if (on && Game().IsFinished()) {
-        Inform(this, "The game is over. This feature will take effect at the start of the next game.",
+        Inform(this,
+               "The game is over. This feature will take effect at the start of the next game.",
                "Preview Next Card");
     }
 }

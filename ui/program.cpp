@@ -16,10 +16,9 @@ Q_LOGGING_CATEGORY(lcPlayerData, "gridwell.playerdata")
 }  // namespace
 
 Program::Program()
-    : Record(RecordPlaces{kPreferencesFileName, [this] { return HighScoreTableFolder(); },
-                          [](const std::string& line) {
-                              qCWarning(lcPlayerData, "%s", line.c_str());
-                          }}) {
+    : Record(RecordPlaces{
+          kPreferencesFileName, [this] { return HighScoreTableFolder(); },
+          [](const std::string& line) { qCWarning(lcPlayerData, "%s", line.c_str()); }}) {
     BestPossible.Ready = [this] { Game.BestPossibleChanged(); };
 }
 

@@ -431,11 +431,10 @@ TEST_F(GameModelTest, OptionsAndHistoryAreKeptAsTheyChange) {
     model.SetPreviewNextCard(true);
     model.SetShowComputerThinking(false);
     model.SetComputerStrength(kAdvanced);
-    EXPECT_EQ(record.changed,
-              (std::vector<GameOption>{GameOption::Sounds, GameOption::CardBack,
-                                       GameOption::ShowStarterCard, GameOption::PreviewNextCard,
-                                       GameOption::ShowComputerThinking,
-                                       GameOption::ComputerStrength}));
+    EXPECT_EQ(record.changed, (std::vector<GameOption>{
+                                  GameOption::Sounds, GameOption::CardBack,
+                                  GameOption::ShowStarterCard, GameOption::PreviewNextCard,
+                                  GameOption::ShowComputerThinking, GameOption::ComputerStrength}));
     const GameOptions& kept = record.written.back();
     EXPECT_TRUE(kept.Sounds);
     EXPECT_EQ(kept.CardBack, 55);

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <numeric>
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,9 +33,7 @@ class MainWindowGame : public MainWindowTest {
     void ClickSquare(int square, Qt::MouseButton button = Qt::LeftButton) {
         Click(SquareRect(static_cast<GridPosition>(square)).center(), button);
     }
-    void ClickResult(ResultKind kind) {
-        Click(ResultButtonRect(static_cast<int>(kind)).center());
-    }
+    void ClickResult(ResultKind kind) { Click(ResultButtonRect(static_cast<int>(kind)).center()); }
     void RightClickFelt() { Click(kFelt, Qt::RightButton); }
 
     // Waits until the computer has counted at least one arrangement, so that
@@ -408,7 +406,8 @@ class MainWindowMouse : public MainWindowGame {
     }
 
     bool Untouched() {
-        if (State().CardIndex != 0 || State().MoveCount != 0 || Window().Menus().Undo->isEnabled()) {
+        if (State().CardIndex != 0 || State().MoveCount != 0 ||
+            Window().Menus().Undo->isEnabled()) {
             return false;
         }
         for (int p = 0; p < kSquares; ++p) {

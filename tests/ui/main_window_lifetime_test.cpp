@@ -16,10 +16,10 @@
 #include <sys/resource.h>
 
 #include "platform/dynlib/dynamic_library.h"
+#include "storage/preferences.h"
 #include "tests/support/application.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
-#include "storage/preferences.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/services/splash_window.h"
 
@@ -310,7 +310,8 @@ void PrintTo(const PreferencesProblemCase& c, std::ostream* os) {
 }
 
 class MainWindowPreferencesProblem : public MainWindowLife,
-                                 public ::testing::WithParamInterface<PreferencesProblemCase> {};
+                                     public ::testing::WithParamInterface<PreferencesProblemCase> {
+};
 
 TEST_P(MainWindowPreferencesProblem, IsToldInOneMessageBoxPerRun) {
     const PreferencesProblemCase& c = GetParam();

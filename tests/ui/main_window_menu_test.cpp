@@ -106,9 +106,9 @@ TEST_F(MainWindowMenus, EveryItemHasItsPlaceCaptionShortcutMarkAndState) {
         const bool separator = std::string(row.caption) == "-";
         EXPECT_EQ(item.isSeparator(), separator);
         EXPECT_EQ(item.text().toStdString(), separator ? "" : row.caption);
-        EXPECT_EQ(QKeySequence::listToString(item.shortcuts(), QKeySequence::PortableText)
-                      .toStdString(),
-                  row.shortcut);
+        EXPECT_EQ(
+            QKeySequence::listToString(item.shortcuts(), QKeySequence::PortableText).toStdString(),
+            row.shortcut);
         EXPECT_EQ(item.isChecked(), row.checked);
         EXPECT_EQ(item.isCheckable(), row.checked) << "only a checked item shows its box";
         EXPECT_EQ(item.isEnabled(), row.enabled);
@@ -204,7 +204,7 @@ void PrintTo(const SeparatorMenu& menu, std::ostream* os) {
 }
 
 class MainWindowMenuSeparators : public MainWindowMenus,
-                             public ::testing::WithParamInterface<SeparatorMenu> {};
+                                 public ::testing::WithParamInterface<SeparatorMenu> {};
 
 // Regression: every separator was drawn with a stray "-" at its left end,
 // because its action kept the caption as text and the style drew it.

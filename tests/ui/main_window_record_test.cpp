@@ -307,7 +307,6 @@ TEST_F(PlayerRecord, TheResumedBoardIsDrawnWithTheFirstPaint) {
     EXPECT_EQ(watch.MovesAtFirstPaint, 5) << "-1: never painted; 0: the fresh deal showed first";
 }
 
-
 TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     auto run = Start();
     std::vector<int> totals;
@@ -315,7 +314,8 @@ TEST_F(PlayerRecord, ThreeFinishedGamesOneByReplayShowInStatistics) {
     auto finish = [&] {
         run->PlaceAll();
         const int total = run->program.Game.Result(ResultKind::Player)->Total;
-        const int computer = run->program.Game.Result(ResultKind::Computer).value_or(GameResult{}).Total;
+        const int computer =
+            run->program.Game.Result(ResultKind::Computer).value_or(GameResult{}).Total;
         totals.push_back(total);
         ++(total > computer ? results.Wins : total == computer ? results.Ties : results.Losses);
     };

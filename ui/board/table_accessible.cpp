@@ -49,9 +49,7 @@ class ItemAccessible final : public QAccessibleInterface, public QAccessibleActi
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view_ ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
@@ -65,8 +63,7 @@ class ItemAccessible final : public QAccessibleInterface, public QAccessibleActi
             return {};
         }
         if (kind == QAccessible::Name) {
-            return QString::fromStdString(
-                ItemName(view_->Game(), item_, view_->BreakdownLines()));
+            return QString::fromStdString(ItemName(view_->Game(), item_, view_->BreakdownLines()));
         }
         if (kind == QAccessible::Description) {
             return QString::fromStdString(Description());
@@ -242,7 +239,8 @@ class TableAccessible final : public QAccessibleWidget {
         }
         auto* view = static_cast<TableView*>(widget());
         for (const TableItem& item : AllTableItems()) {
-            ids_.push_back(QAccessible::registerAccessibleInterface(new ItemAccessible(view, item)));
+            ids_.push_back(
+                QAccessible::registerAccessibleInterface(new ItemAccessible(view, item)));
         }
         names_.assign(ids_.size(), QString());
         shown_.assign(ids_.size(), false);
@@ -280,7 +278,8 @@ void NotifyTableChanged(TableView& view) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view))) {
+    if (auto* table =
+            dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view))) {
         table->Notify();
     }
 }

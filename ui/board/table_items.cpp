@@ -110,8 +110,8 @@ std::optional<TableItem> ItemAt(const GameModel& game,
     // Topmost first: the note lies over the hint beside the grid, the
     // result buttons over the place of the card in hand.
     static const TableItemKind kStacking[] = {
-        TableItemKind::Breakdown,   TableItemKind::Result,   TableItemKind::Square,
-        TableItemKind::RowScore,    TableItemKind::ColumnScore, TableItemKind::ScoreHelp,
+        TableItemKind::Breakdown,  TableItemKind::Result,      TableItemKind::Square,
+        TableItemKind::RowScore,   TableItemKind::ColumnScore, TableItemKind::ScoreHelp,
         TableItemKind::CardInHand,
     };
     for (const TableItemKind kind : kStacking) {

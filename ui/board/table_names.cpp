@@ -56,8 +56,8 @@ std::string PlacementNote(const GameModel& game, GridPosition placed) {
 }
 
 std::string TakeBackNote(const GameModel& game, GridPosition reopened) {
-    return Capitalised(CardName(game.CardInHand())) + " taken back from " + Place(reopened) +
-           ". " + CardToPlaceText(game) + ".";
+    return Capitalised(CardName(game.CardInHand())) + " taken back from " + Place(reopened) + ". " +
+           CardToPlaceText(game) + ".";
 }
 
 std::string BreakdownSpeech(const HandBreakdown& breakdown) {
@@ -79,7 +79,8 @@ std::string BreakdownSpeech(const HandBreakdown& breakdown) {
                 if (i > 0) {
                     speech += ", ";
                 }
-                const auto suit = static_cast<SuitCode>(kClubs + cards[i].Glyph - SuitGlyphOf(kClubs));
+                const auto suit =
+                    static_cast<SuitCode>(kClubs + cards[i].Glyph - SuitGlyphOf(kClubs));
                 speech += CardName(CardOf(cards[i].Rank, suit));
             }
         }

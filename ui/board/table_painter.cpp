@@ -79,12 +79,13 @@ void DrawCheatPreviews(QPainter& painter, const GameModel& game, CardPictures& c
         return;
     }
     if (game.Options().ShowStarterCard) {
-        painter.drawImage(kStarterPreview.topLeft(),
-                          cards.ShrunkFace(game.Starter(), kPreviewCardHeight,
-                                           kStarterPreview.size()));
+        painter.drawImage(
+            kStarterPreview.topLeft(),
+            cards.ShrunkFace(game.Starter(), kPreviewCardHeight, kStarterPreview.size()));
     }
     if (game.Options().PreviewNextCard) {
-        QImage back = cards.Back(game.Options().CardBack).copy(0, 0, kCardWidth, kPreviewCardHeight);
+        QImage back =
+            cards.Back(game.Options().CardBack).copy(0, 0, kCardWidth, kPreviewCardHeight);
         QPainter onBack(&back);
         onBack.drawImage(0, 0, cards.Face(game.NextCard()), 0, 0, kCornerSize, kCornerSize);
         onBack.end();

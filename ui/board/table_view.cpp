@@ -53,8 +53,8 @@ bool IsPressable(const TableItem& item) {
 
 }  // namespace
 
-TableView::TableView(const GameModel& game, const DeckpixBinding& deckpix,
-                     TablePictures pictures, QCursor pointer, QWidget* parent)
+TableView::TableView(const GameModel& game, const DeckpixBinding& deckpix, TablePictures pictures,
+                     QCursor pointer, QWidget* parent)
     : QWidget(parent),
       game_(game),
       pictures_(std::move(pictures)),
@@ -135,9 +135,9 @@ void TableView::keyPressEvent(QKeyEvent* event) {
         const bool onNote = focus_ && focus_->Kind == TableItemKind::Breakdown;
         HideBreakdown();
         if (onNote) {
-            FocusItem(TableItem{shown.Kind == HandKind::Row ? TableItemKind::RowScore
-                                                            : TableItemKind::ColumnScore,
-                                shown.Index});
+            FocusItem(TableItem{
+                shown.Kind == HandKind::Row ? TableItemKind::RowScore : TableItemKind::ColumnScore,
+                shown.Index});
         }
         return;
     }
@@ -269,7 +269,8 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
     // Pointing at a box counts its hand for the tooltip, into the note's own
     // lines: the note shows that hand the next time it is painted.
     const std::optional<TableItem> item = ItemAt(game_, breakdown_, at);
-    if (item && (item->Kind == TableItemKind::RowScore || item->Kind == TableItemKind::ColumnScore)) {
+    if (item &&
+        (item->Kind == TableItemKind::RowScore || item->Kind == TableItemKind::ColumnScore)) {
         const HandKind kind =
             item->Kind == TableItemKind::RowScore ? HandKind::Row : HandKind::Column;
         CountHand(kind, item->Index, BreakdownUse::Tooltip);

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-
 namespace gridwell {
 
 TerminationWatch::TerminationWatch(std::function<void()> end) : end_(std::move(end)) {

@@ -19,7 +19,8 @@ int32_t ProgramThinkingFeed::ComputerBestScore() const {
 }
 
 const Deck& ProgramThinkingFeed::EngineDeck() const {
-    return program_.Search ? program_.Search->Results().EngineDeck() : program_.Game.State().DeckOrder;
+    return program_.Search ? program_.Search->Results().EngineDeck()
+                           : program_.Game.State().DeckOrder;
 }
 
 ComputerSearchQt* ProgramThinkingFeed::Search() const {

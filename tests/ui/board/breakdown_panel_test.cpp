@@ -116,7 +116,9 @@ class BreakdownPanel : public MainWindowTest {
 
     QImage Panel() { return Screen(kBreakdownRect); }
     // The header as the note draws it: bold Courier New at (0, 5).
-    static QImage HeaderStrip(const QImage& panel) { return panel.copy(kClearLeft, 5, kClearWidth, 12); }
+    static QImage HeaderStrip(const QImage& panel) {
+        return panel.copy(kClearLeft, 5, kClearWidth, 12);
+    }
     QImage ExpectedHeader(const std::string& header) const {
         return HeaderStrip(Expected({{0, 5, header, PanelFont("Courier New", true), 0}}));
     }
