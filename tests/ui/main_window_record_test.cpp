@@ -427,6 +427,9 @@ TEST_F(PlayerRecord, FiveCardsCtrlQAndBackWithTheKeys) {
     {
         auto first = Start();
         first->Window().activateWindow();
+        // A real X server activates the window a round trip later; the
+        // shortcuts wait for it.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first->Window()));
         first->Place(kFiveSquares);
         game = first->State().GameNumber;
         QTest::keyClick(&first->Window(), Qt::Key_Q, Qt::ControlModifier);
@@ -434,6 +437,7 @@ TEST_F(PlayerRecord, FiveCardsCtrlQAndBackWithTheKeys) {
     }
     auto second = Start();
     second->Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second->Window()));
     EXPECT_EQ(second->Window().windowTitle().toStdString(), TitleFor(game));
     EXPECT_EQ(second->Placed(), kFiveSquares);
     QTest::keyClick(&second->Window(), Qt::Key_Z, Qt::ControlModifier);

@@ -13,6 +13,7 @@
 #include "tests/support/application.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/board/breakdown_panel.h"
+#include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
 namespace {
@@ -105,6 +106,12 @@ class BreakdownPanel : public MainWindowTest {
         known_ = FindKnownGame();
         Open(known_.game);
         PlaceInReadingOrder();
+        // The first game into an empty table earns a place: its High Scores
+        // window, modal to the board, waits for an answer first.
+        QCoreApplication::processEvents();
+        if (auto* scores = FindChildWindow<HighScoresDialog>(Window())) {
+            scores->reject();
+        }
     }
 
     static QRect Box(Hand hand) {
