@@ -194,7 +194,11 @@ void MainWindow::HighScoreEarned(int) {
     // After the placement that earned it has shown its results.
     QTimer::singleShot(0, this, [this] {
         if (Game().HighScores().HighScoreRank != 0 && !shuttingDown_) {
-            OnHighScores();
+            // The window takes the keyboard from the result the last card
+            // focused: it says the results itself.
+            OpenHighScoresWindow(Game().HighScores(), program_.AppFolder, Game().TitleNumber(),
+                                 this, program_.HighScoreTableFolder(),
+                                 QString::fromStdString(ResultsText(Game()) + "."));
         }
     });
 }

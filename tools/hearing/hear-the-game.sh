@@ -106,4 +106,4 @@ dbus-run-session -- bash -c '
     kill $bus 2>/dev/null || true
 ' hear "$@"
 # Orca logs each utterance as: SPEECH OUTPUT: '\''text'\''
-grep -a "SPEECH OUTPUT:" "$world/orca.txt" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'\$//"
+grep -a "SPEECH OUTPUT:" "$world/orca.txt" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{[^}]*}$//" -e "s/'\$//"

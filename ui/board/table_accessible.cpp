@@ -62,8 +62,15 @@ class ItemAccessible final : public QAccessibleInterface, public QAccessibleActi
         if (!view_ || !Shown(*view_, item_)) {
             return {};
         }
+        const std::string name = ItemName(view_->Game(), item_, view_->BreakdownLines());
+        if (item_.Kind == TableItemKind::Breakdown) {
+            // A screen reader says a label's name and not its description:
+            // the count goes in the name, after its heading.
+            return kind == QAccessible::Name ? QString::fromStdString(name + ". " + Description())
+                                             : QString();
+        }
         if (kind == QAccessible::Name) {
-            return QString::fromStdString(ItemName(view_->Game(), item_, view_->BreakdownLines()));
+            return QString::fromStdString(name);
         }
         if (kind == QAccessible::Description) {
             return QString::fromStdString(Description());

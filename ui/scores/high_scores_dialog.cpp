@@ -102,6 +102,13 @@ HighScoresDialog::HighScoresDialog(HighScoreState& state, const std::string& app
     setWindowModality(Qt::WindowModal);
     // Every opening builds the window afresh from the state.
     setAttribute(Qt::WA_DeleteOnClose);
+    // The keys go back to the board once answered: a desktop without a
+    // window manager (or one that does not) would leave them nowhere.
+    connect(this, &QDialog::finished, this, [this] {
+        if (mainWindow_ != nullptr) {
+            mainWindow_->activateWindow();
+        }
+    });
 
     auto* banner = new QLabel(this);
     banner->setObjectName("imgHighScore");
@@ -132,6 +139,14 @@ HighScoresDialog::HighScoresDialog(HighScoreState& state, const std::string& app
     clear_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
     connect(clear_, &QPushButton::clicked, this, [this] { OnClear(); });
+}
+
+void HighScoresDialog::SetNote(const QString& note) {
+    setAccessibleDescription(note);
+    for (QLineEdit* box : nameBoxes_) {
+        box->setAccessibleDescription(note);
+    }
+    ok_->setAccessibleDescription(note);
 }
 
 void HighScoresDialog::Open() {
@@ -210,7 +225,7 @@ void HighScoresDialog::OnClear() {
 
 HighScoresDialog& OpenHighScoresWindow(HighScoreState& state, const std::string& appFolder,
                                        int32_t chosenGameNumber, QWidget* mainWindow,
-                                       const std::string& tableFolder) {
+                                       const std::string& tableFolder, const QString& note) {
     // At most one, so that the main window's child is this state's window.
     if (mainWindow != nullptr) {
         // By dynamic_cast: findChildren's qobject_cast would take any of the
@@ -223,6 +238,9 @@ HighScoresDialog& OpenHighScoresWindow(HighScoreState& state, const std::string&
     }
     auto* window =
         new HighScoresDialog(state, appFolder, chosenGameNumber, mainWindow, tableFolder);
+    if (!note.isEmpty()) {
+        window->SetNote(note);
+    }
     window->Open();
     return *window;
 }

@@ -41,6 +41,10 @@ class HighScoresDialog final : public QDialog {
     HighScoresDialog(HighScoreState& state, const std::string& appFolder, int32_t chosenGameNumber,
                      QWidget* mainWindow, const std::string& tableFolder = {});
 
+    // What a screen reader says with the window and its name box besides
+    // their names: the game's results when the end of a game opens it.
+    void SetNote(const QString& note);
+
     // The row 1..5 being entered, 0 in display mode.
     int EntryRow() const { return entryRow_; }
 
@@ -76,8 +80,11 @@ class HighScoresDialog final : public QDialog {
 // deletes itself when it closes. A High Scores window already open over
 // `mainWindow` is closed first, so the new one always shows the current
 // state and is the only one. The reference lasts until the window closes.
+// `note` (SetNote) is set before the window takes the keyboard, so that a
+// screen reader says it as the window comes up.
 HighScoresDialog& OpenHighScoresWindow(HighScoreState& state, const std::string& appFolder,
                                        int32_t chosenGameNumber, QWidget* mainWindow,
-                                       const std::string& tableFolder = {});
+                                       const std::string& tableFolder = {},
+                                       const QString& note = {});
 
 }  // namespace gridwell

@@ -188,11 +188,12 @@ TEST_F(TableAccessibility, AfterTheGameTheBoxesButtonsNoteAndHintsAreNamed) {
         EXPECT_EQ(names.count(ScoreBoxName(false, i, Game().Scores().Columns[i])), 1u) << i;
     }
     EXPECT_EQ(names.count("Cribbage scoring help"), 1u);
-    ASSERT_EQ(names.count("Row 2 Score Breakdown"), 1u);
-    QAccessibleInterface* note = names.at("Row 2 Score Breakdown").node;
-    EXPECT_TRUE(note->state().focused);
-    EXPECT_EQ(note->text(QAccessible::Description).toStdString(),
-              BreakdownSpeech(Game().BreakdownOf(HandKind::Row, 1)));
+    // Its name says the count after the heading: a screen reader says a
+    // label's name, not its description.
+    const std::string spoken =
+        "Row 2 Score Breakdown. " + BreakdownSpeech(Game().BreakdownOf(HandKind::Row, 1));
+    ASSERT_EQ(names.count(spoken), 1u);
+    EXPECT_TRUE(names.at(spoken).node->state().focused);
 }
 
 TEST_F(TableAccessibility, TheCardInHandAndTheDeckArePicturesWithNames) {

@@ -15,6 +15,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/board/table_accessible.h"
+#include "ui/board/table_names.h"
 #include "ui/scores/high_scores_dialog.h"
 
 namespace gridwell {
@@ -43,7 +44,9 @@ class HighScoresAtTheEnd : public MainWindowTest {
             .toStdString();
     }
 
-    QPointer<HighScoresDialog> ScoresWindow() { return Window().findChild<HighScoresDialog*>(); }
+    QPointer<HighScoresDialog> ScoresWindow() {
+        return FindChildWindow<HighScoresDialog>(Window());
+    }
 
     testing_support::MessageBoxAnswers told_;
 };
@@ -88,6 +91,12 @@ TEST_F(HighScoresAtTheEnd, TheFirstScoreWaitsForItsNameWhileThePlayerLooksAtTheB
     ASSERT_TRUE(scores && scores->isVisible());
     EXPECT_EQ(scores->EntryRow(), 1);
     const std::string result = PlayerResultName();
+    // It takes the keyboard from the result the last card focused, so it
+    // tells the results itself, with the name box a screen reader lands on.
+    ASSERT_NE(scores->focusWidget(), nullptr);
+    const std::string note = scores->focusWidget()->accessibleDescription().toStdString();
+    EXPECT_EQ(note, ResultsText(Game()) + ".");
+    EXPECT_EQ(note.rfind("Your Score = ", 0), 0u) << note;
 
     Window().activateWindow();
     QCoreApplication::processEvents();
