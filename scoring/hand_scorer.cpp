@@ -191,10 +191,6 @@ int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index) {
     return Count(state, kind, index, false).points;
 }
 
-bool StringsEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && a.compare(b) == 0;
-}
-
 void SortHandCards(std::array<HandCard, kHandSlots>& cards) {
     std::array<HandCard, kHandSlots> sorted{};
     std::array<bool, kHandSlots> taken{};

@@ -35,9 +35,6 @@ int16_t ScoreHand(const GameState& state, HandKind kind, int16_t index);
 // The same count as data, with its points. Same precondition.
 HandBreakdown BreakDownHand(const GameState& state, HandKind kind, int16_t index);
 
-// Exact, case-sensitive comparison; texts of different length differ.
-bool StringsEqual(std::string_view a, std::string_view b);
-
 // Sorts by ascending rank. Among equal ranks the card in the higher slot
 // comes first, so a starter that pairs a hand card is listed before it.
 void SortHandCards(std::array<HandCard, kHandSlots>& cards);

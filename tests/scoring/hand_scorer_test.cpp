@@ -293,12 +293,9 @@ TEST(ScoreHand, ResettingTheGameEmptiesTheBreakdown) {
     }
 }
 
-TEST(ScoreHand, KindWordsAndExactComparison) {
+TEST(ScoreHand, KindWords) {
     EXPECT_EQ(HandKindName(HandKind::Row), "Row");
     EXPECT_EQ(HandKindName(HandKind::Column), "Column");
-    EXPECT_TRUE(StringsEqual("Row", "Row"));
-    EXPECT_FALSE(StringsEqual("Row", "row"));
-    EXPECT_FALSE(StringsEqual("Row", "Row "));
 }
 
 }  // namespace
