@@ -27,10 +27,6 @@ struct MenuRow {
     bool enabled;
 };
 
-void PrintTo(const MenuRow& row, std::ostream* os) {
-    *os << row.name << "(" << row.index << ")";
-}
-
 // In menu order, as the window is made (before start-up): the history items
 // join the Game menu only once they name a game, and nothing is to be undone
 // or redone yet.
