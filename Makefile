@@ -11,7 +11,8 @@
 #   make package    build the Debian package build/package/gridwell_<version>_<arch>.deb
 #   make screenshots  the AppStream screenshots and the README's picture
 # Each target installs only the packages its purpose needs
-# (tools/install-deps.sh play, test, bench, fuzz or package).
+# (tools/install-deps.sh play, test, bench, fuzz or package; hear for the
+# screen-reader tool).
 
 BUILD      := build
 TEST_BUILD := build/asan

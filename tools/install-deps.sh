@@ -6,6 +6,8 @@
 #   install-deps.sh bench    play's list and the benchmark library
 #   install-deps.sh fuzz     play's list and clang with its libFuzzer runtime
 #   install-deps.sh package  play's list and debhelper: make package
+#   install-deps.sh hear     play's list and the Orca screen reader with its
+#                            speech, for tools/hearing/hear-the-game.sh
 # A second argument --print prints the purpose's list, one name a line,
 # and installs nothing.
 # Does nothing (and asks nothing of the network) when they are all present, so
@@ -32,6 +34,11 @@ BENCH_ONLY="libbenchmark-dev"
 FUZZ_ONLY="clang libclang-rt-14-dev"
 # dpkg-buildpackage comes with dpkg-dev (in build-essential).
 PACKAGE_ONLY="debhelper"
+# The screen reader, its speech and the world the hearing tool makes for it.
+HEAR_ONLY="
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  at-spi2-core python3-pyatspi xvfb xdotool dbus
+"
 
 purpose=${1:-play}
 case "$purpose" in
@@ -41,8 +48,9 @@ case "$purpose" in
     bench) PACKAGES="$PLAY $BENCH_ONLY" ;;
     fuzz) PACKAGES="$PLAY $FUZZ_ONLY" ;;
     package) PACKAGES="$PLAY $PACKAGE_ONLY" ;;
+    hear) PACKAGES="$PLAY $HEAR_ONLY" ;;
     *)
-        echo "usage: $0 play|test|bench|fuzz|package" >&2
+        echo "usage: $0 play|test|bench|fuzz|package|hear" >&2
         exit 2
         ;;
 esac
