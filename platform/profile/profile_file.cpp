@@ -20,30 +20,6 @@ LoadedProfile LoadProfile(std::string_view fileName) {
     return loaded;
 }
 
-FileOutcome SaveProfile(const ProfileDocument& document, std::string_view fileName) {
-    const std::string path = ProfileFilePath(fileName);
-    if (path.empty()) {
-        return FileOutcome::Failure(kNoHomeFolder);
-    }
-    if (IsBareFileName(fileName)) {
-        if (FileOutcome made = CreateFolders(UserConfigFolder()); !made) {
-            return made;
-        }
-    }
-    return ReplaceFileAtomically(path, document.Text());
-}
-
-int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
-                             std::string_view fileName) {
-    return GetProfileInt(LoadProfile(fileName).Document, section, key, defaultValue);
-}
-
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, size_t maxLength,
-                                    std::string_view fileName) {
-    return GetProfileString(LoadProfile(fileName).Document, section, key, defaultValue, maxLength);
-}
-
 FileOutcome UpdateProfile(std::string_view fileName,
                           const std::function<bool(ProfileDocument&)>& change,
                           std::string_view refusal) {
@@ -68,13 +44,6 @@ FileOutcome UpdateProfile(std::string_view fileName,
         return FileOutcome::Failure(std::string(refusal));
     }
     return ReplaceFileAtomically(path, loaded.Document.Text());
-}
-
-FileOutcome WritePrivateProfileString(std::string_view section, std::string_view key,
-                                      std::string_view value, std::string_view fileName) {
-    return UpdateProfile(
-        fileName, [&](ProfileDocument& document) { return document.Set(section, key, value); },
-        "the setting \"" + std::string(key) + "\" cannot be stored in a profile file");
 }
 
 }  // namespace gridwell

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Profile files on disk: the classic read-integer, read-text and write-key
-// services over ProfileDocument.
+// Profile files on disk: a ProfileDocument read whole, and changed under the
+// file's lock.
 //
 // `fileName` is a bare name (the file lives in the user's configuration
 // folder, see config_folder.h, which a write creates when missing) or a path
@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,10 +34,6 @@ struct LoadedProfile {
 
 LoadedProfile LoadProfile(std::string_view fileName);
 
-// Writes `document` as the file's whole content, creating the configuration
-// folder first for a bare name.
-FileOutcome SaveProfile(const ProfileDocument& document, std::string_view fileName);
-
 // Read-modify-write under the file's lock (file_lock.h), so that copies of
 // the game running at once each change their own keys of the file as it is
 // now, not of what they read before: creates the configuration folder for a
@@ -49,18 +44,5 @@ FileOutcome SaveProfile(const ProfileDocument& document, std::string_view fileNa
 FileOutcome UpdateProfile(std::string_view fileName,
                           const std::function<bool(ProfileDocument&)>& change,
                           std::string_view refusal = "the change cannot be stored");
-
-int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t defaultValue,
-                             std::string_view fileName);
-
-// At most `maxLength` bytes of the value, or of `defaultValue` when absent.
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, size_t maxLength,
-                                    std::string_view fileName);
-
-// Sets one key (see ProfileDocument::Set) by UpdateProfile, creating the file
-// and the section when they do not exist.
-FileOutcome WritePrivateProfileString(std::string_view section, std::string_view key,
-                                      std::string_view value, std::string_view fileName);
 
 }  // namespace gridwell

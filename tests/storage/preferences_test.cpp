@@ -133,10 +133,10 @@ TEST_P(ReadPreferencesTest, ReadsThenWritesBack) {
     EXPECT_EQ(std::filesystem::exists(IniPath()), c.file.has_value());  // reading creates nothing
 
     ASSERT_TRUE(WritePreferences(preferences_, menus_));
-    const std::string ini = IniPath();
-    EXPECT_EQ(GetPrivateProfileString("Preferences", "Sounds", "", 254, ini), c.soundsWritten);
-    EXPECT_EQ(GetPrivateProfileString("Preferences", "History", "", 254, ini), c.historyWritten);
-    EXPECT_EQ(GetPrivateProfileString("Preferences", "Computer Strength", "", 254, ini),
+    const ProfileDocument written = LoadProfile(IniPath()).Document;
+    EXPECT_EQ(GetProfileString(written, "Preferences", "Sounds", "", 254), c.soundsWritten);
+    EXPECT_EQ(GetProfileString(written, "Preferences", "History", "", 254), c.historyWritten);
+    EXPECT_EQ(GetProfileString(written, "Preferences", "Computer Strength", "", 254),
               c.strengthWritten);
 }
 

@@ -25,6 +25,17 @@ using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
+int ReadInt(std::string_view file, std::string_view section, std::string_view key,
+            int32_t defaultValue) {
+    return GetProfileInt(LoadProfile(file).Document, section, key, defaultValue);
+}
+
+FileOutcome SetKey(std::string_view file, std::string_view section, std::string_view key,
+                   std::string_view value) {
+    return UpdateProfile(
+        file, [&](ProfileDocument& document) { return document.Set(section, key, value); });
+}
+
 class ProfileFileTest : public ::testing::Test {
   protected:
     TempFolder temp_;
@@ -34,13 +45,12 @@ class ProfileFileTest : public ::testing::Test {
 TEST_F(ProfileFileTest, BareNameLivesInTheConfigFolderCreatedOnFirstWrite) {
     const std::string expected = temp_.Path() + "config/gridwell/quadix.ini";
     EXPECT_EQ(ProfileFilePath("quadix.ini"), expected);
-    EXPECT_EQ(GetPrivateProfileInt("Preferences", "Sounds", -1, "quadix.ini"), -1);
+    EXPECT_EQ(ReadInt("quadix.ini", "Preferences", "Sounds", -1), -1);
     EXPECT_FALSE(std::filesystem::exists(temp_.Path() + "config"));  // reading creates nothing
 
-    ASSERT_TRUE(WritePrivateProfileString("Preferences", "Sounds", "0", "quadix.ini"));
+    ASSERT_TRUE(SetKey("quadix.ini", "Preferences", "Sounds", "0"));
     EXPECT_EQ(ReadFile(expected), "[Preferences]\nSounds=0\n");
-    EXPECT_EQ(GetPrivateProfileInt("preferences", "SOUNDS", -1, "quadix.ini"), 0);
-    EXPECT_EQ(GetPrivateProfileString("Preferences", "Sounds", "", 254, "quadix.ini"), "0");
+    EXPECT_EQ(ReadInt("quadix.ini", "preferences", "SOUNDS", -1), 0);
 }
 
 TEST_F(ProfileFileTest, WithoutAnAbsoluteXdgFolderTheHomeConfigFolderIsUsed) {
@@ -53,10 +63,10 @@ TEST_F(ProfileFileTest, WithoutAnAbsoluteXdgFolderTheHomeConfigFolderIsUsed) {
 
 TEST_F(ProfileFileTest, PathWithAFolderIsUsedAsGiven) {
     const std::string path = temp_.Path() + "own.ini";
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", "1", path));
+    ASSERT_TRUE(SetKey(path, "S", "k", "1"));
     EXPECT_EQ(ReadFile(path), "[S]\nk=1\n");
     // A folder named in the path is not created.
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", temp_.Path() + "absent/own.ini"));
+    EXPECT_FALSE(SetKey(temp_.Path() + "absent/own.ini", "S", "k", "1"));
 }
 
 TEST_F(ProfileFileTest, RewriteLeavesNoTemporaryFileAndKeepsPermissionsAndLinks) {
@@ -66,7 +76,7 @@ TEST_F(ProfileFileTest, RewriteLeavesNoTemporaryFileAndKeepsPermissionsAndLinks)
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
 
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", link));
+    ASSERT_TRUE(SetKey(link, "S", "k", "2"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadFile(real), "[S]\nk=2\n");
     struct stat info {};
@@ -84,16 +94,16 @@ TEST_F(ProfileFileTest, UnwritableConfigFolderFailsWithAReason) {
     // its parent is a regular file.
     WriteFile(temp_.Path() + "plain", "x");
     ScopedEnvironment config("XDG_CONFIG_HOME", temp_.Path() + "plain");
-    const FileOutcome outcome = WritePrivateProfileString("S", "k", "1", "quadix.ini");
+    const FileOutcome outcome = SetKey("quadix.ini", "S", "k", "1");
     EXPECT_FALSE(outcome);
     EXPECT_NE(outcome.Reason.find("plain"), std::string::npos) << outcome.Reason;
-    EXPECT_EQ(GetPrivateProfileInt("S", "k", 9, "quadix.ini"), 9);
+    EXPECT_EQ(ReadInt("quadix.ini", "S", "k", 9), 9);
 }
 
 TEST_F(ProfileFileTest, FileThatCannotBeReadWholeIsNeverRewritten) {
     const std::string folderInTheWay = temp_.Path() + "dir.ini";
     std::filesystem::create_directory(folderInTheWay);
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", folderInTheWay));
+    EXPECT_FALSE(SetKey(folderInTheWay, "S", "k", "1"));
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
 }
 
@@ -103,8 +113,8 @@ TEST_F(ProfileFileTest, ALongFileIsReadAndUpdatedWhole) {
     const std::string huge = temp_.Path() + "huge.ini";
     const std::string comment = ";" + std::string(size_t{2} << 20, 'x') + "\n";
     WriteFile(huge, "[S]\nk=1\n" + comment);
-    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, huge), 1);
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", huge));
+    EXPECT_EQ(ReadInt(huge, "S", "k", 7), 1);
+    ASSERT_TRUE(SetKey(huge, "S", "k", "2"));
     EXPECT_TRUE(ReadFile(huge) == "[S]\nk=2\n" + comment);
 }
 
@@ -122,8 +132,8 @@ TEST_F(ProfileFileTest, AFileOverTheLimitIsNeitherReadNorTouched) {
     EXPECT_FALSE(loaded.Outcome);
     EXPECT_NE(loaded.Outcome.Reason.find("too large"), std::string::npos) << loaded.Outcome.Reason;
     EXPECT_EQ(loaded.Document.Text(), "");
-    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, huge), 7);
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", huge));
+    EXPECT_EQ(ReadInt(huge, "S", "k", 7), 7);
+    EXPECT_FALSE(SetKey(huge, "S", "k", "2"));
     EXPECT_EQ(std::filesystem::file_size(huge), size);
     EXPECT_EQ(std::filesystem::last_write_time(huge), written);
     std::string kept(start.size(), '\0');
@@ -143,7 +153,7 @@ TEST_F(ProfileFileTest, AWriteWaitsForTheLockAndKeepsWhatTheHolderWrote) {
     ASSERT_TRUE(held.Held());
     ChildProcess other([&] {
         held.Release();  // the child's copy of the parent's descriptor
-        return WritePrivateProfileString("S", "b", "2", ini) ? 0 : 1;
+        return SetKey(ini, "S", "b", "2") ? 0 : 1;
     });
     ::usleep(200'000);
     // As the holder's own read-modify-write would: from the file as it is now.
@@ -178,11 +188,10 @@ TEST_F(ProfileFileTest, WithNoHomeNothingIsWrittenAnywhere) {
         if (!UserConfigFolder().empty() || !UserDataFolder().empty()) {
             return 11;
         }
-        if (GetPrivateProfileInt("Preferences", "Sounds", 5, "quadix.ini") != 5) {
+        if (ReadInt("quadix.ini", "Preferences", "Sounds", 5) != 5) {
             return 12;
         }
-        const FileOutcome written =
-            WritePrivateProfileString("Preferences", "Sounds", "0", "quadix.ini");
+        const FileOutcome written = SetKey("quadix.ini", "Preferences", "Sounds", "0");
         return !written && written.Reason == kNoHomeFolder ? 0 : 13;
     });
     EXPECT_EQ(nobody.Wait(), 0);
