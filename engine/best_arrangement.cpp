@@ -315,7 +315,7 @@ BestResult BestArrangement(const Deck& deck) {
     }
 
     BestResult result;
-    result.Total = static_cast<int16_t>(best + (RankOf(deck[kSquares]) == 11 ? 2 : 0));
+    result.Total = static_cast<int16_t>(best + (RankOf(deck[kSquares]) == kJack ? kHeelsPoints : 0));
     result.Arrangement = SolutionOf(bestRows, bestColumns);
     return result;
 }

@@ -2,8 +2,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,47 +10,13 @@
 
 namespace gridwell {
 
-// Emptying a trial is then a plain copy.
-static_assert(std::is_trivially_copyable_v<EngineTrial>);
-
-namespace {
-
-constexpr gridwell::Rank kJack = 11;
-constexpr int16_t kJackStarterPoints = 2;
-
-}  // namespace
-
 Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
     : functions_(functions), tables_(BuildLookupTables()), random_(clock) {
     ResetSearchOrder();
 }
 
-// Always inlined, with CountCard: in PlayTrial's loop the compiler then keeps
-// what the loop needs in registers across the library calls (about a
-// twentieth of a trial).
-[[gnu::always_inline]] inline void Engine::PlaceAndCount(GridPosition square) {
-    // Everything is recorded before the library is called, so nothing has to
-    // be read back from this object afterwards.
-    const int16_t cardIndex = EngineCardIndex;
-    const CardCode card = EngineDeck[cardIndex];
-    const SquareInfo where = tables_.squareTable[square];
-    const CardInfo what = tables_.cardTable[card];
-    const HandCard handCard{what.rank, SuitGlyphOf(what.suitCode)};
-
-    EngineBoard[square] = card;
-    const int16_t rowSlot = ++RowCardCount[where.row];
-    RowHandCards[where.row][rowSlot] = handCard;
-    const int16_t columnSlot = ++ColumnCardCount[where.column];
-    ColumnHandCards[where.column][columnSlot] = handCard;
-    const int16_t move = ++MoveCount;
-    placed_[cardIndex] = square;
-    EngineMoves[move] = {where.row, where.column, square, card, what.rank, what.suitCode};
-    EngineCardIndex = static_cast<int16_t>(cardIndex + 1);
-
-    CountCard(functions_.IncrementCount, RowTally[where.row].Data(),
-              ColumnTally[where.column].Data(), what.rank, what.suitCode);
-}
-
+// Always inlined: in the trial's loop the compiler then keeps what the loop
+// needs in registers across the library calls (about a twentieth of a trial).
 [[gnu::always_inline]] inline void Engine::CountCard(IncrementCountFunction increment,
                                                      char* rowTally, char* columnTally,
                                                      gridwell::Rank rank, SuitCode suit) {
@@ -71,6 +35,10 @@ Engine::Engine(TallyxFunctions functions, Random::ClockSource clock)
 std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     random_.ReseedFromClock();
     ShuffleSearchOrder();
+    return PlaySearchOrder(running);
+}
+
+std::optional<int16_t> Engine::PlaySearchOrder(const std::atomic<bool>& running) {
     placed_ = SearchOrder;
 
     // Hands 0..3 are rows 1..4, 4..7 columns 1..4. Only what the library is
@@ -127,7 +95,7 @@ std::optional<int16_t> Engine::PlayTrial(const std::atomic<bool>& running) {
     // Each hand's ranks and tally go to the library once and are not read
     // again, so it gets them without a copy.
     const GetPreNibsTotalFunction handTotal = functions_.GetPreNibsTotal;
-    int total = starter.rank == kJack ? kJackStarterPoints : 0;
+    int total = starter.rank == kJack ? kHeelsPoints : 0;
     for (int i = 0; i < kHands; ++i) {
         int16_t starterSuit = starter.suitCode;
         total += handTotal(ranks[i].data(), tallies[i].Data(), &starterSuit);
@@ -160,68 +128,7 @@ int Engine::DeckIndexOf(CardCode card) const {
 #endif
 }
 
-int16_t Engine::PlaceEngineCard(GridPosition square) {
-    assert(square >= 0 && square < kSquares && EngineCardIndex < kSquares);
-    PlaceAndCount(square);
-    return EngineCardIndex == kSquares ? CompleteTrial() : 0;
-}
-
-int16_t Engine::ScoreEngineHand(HandKind kind, int16_t index) {
-    return CountHand(kind == HandKind::Row, index);
-}
-
-// Always inlined into CompleteTrial, like the placements into PlayTrial.
-[[gnu::always_inline]] inline int16_t Engine::CountHand(bool row, int16_t index) {
-    const HandCardSlots& cards = row ? RowHandCards[index] : ColumnHandCards[index];
-    std::array<int16_t, kHandSlots> ranks = {cards[1].Rank, cards[2].Rank, cards[3].Rank,
-                                             cards[4].Rank, cards[5].Rank};
-    // The library may write into what it is given; the hand's own tally is
-    // never exposed to that.
-    HandTally tally = row ? RowTally[index] : ColumnTally[index];
-    int16_t starterSuit = StarterSuit;
-    int16_t points = functions_.GetPreNibsTotal(ranks.data(), tally.Data(), &starterSuit);
-    // Nobs squares are 0 when the jack is not on the board: no hand has index 0.
-    return static_cast<int16_t>(points + (index == (row ? NobsRow : NobsColumn) ? 1 : 0));
-}
-
-int16_t Engine::CompleteTrial() {
-    const CardCode starter = EngineDeck[kSquares];
-    EngineBoard[kHandSquare] = starter;
-    StarterRank = tables_.cardTable[starter].rank;
-    StarterSuit = tables_.cardTable[starter].suitCode;
-    const HandCard starterCard{StarterRank, SuitGlyphOf(StarterSuit)};
-    for (int16_t i = 1; i <= kHands; ++i) {
-        RowHandCards[i][kHandSlots] = starterCard;
-        ColumnHandCards[i][kHandSlots] = starterCard;
-        CountCard(functions_.IncrementCount, RowTally[i].Data(), ColumnTally[i].Data(), StarterRank,
-                  StarterSuit);
-    }
-
-    // Found through the deal, not the board: where the jack lies changes from
-    // trial to trial, but its place in the deck does not, so this loop's
-    // branches are the same every trial.
-    const CardCode jack = NobsJackOf(StarterSuit);
-    for (int k = 0; k < kSquares; ++k) {
-        if (EngineDeck[k] == jack) {
-            NobsRow = EngineMoves[k + 1].Row;
-            NobsColumn = EngineMoves[k + 1].Column;
-        }
-    }
-
-    int total = 0;
-    for (int16_t i = 1; i <= kHands; ++i) {
-        total += CountHand(true, i);
-        total += CountHand(false, i);
-    }
-    if (StarterRank == kJack) {
-        total += kJackStarterPoints;
-    }
-    return static_cast<int16_t>(total);
-}
-
 void Engine::ResetEngine(bool redeal) {
-    static const EngineTrial kFresh{};
-    static_cast<EngineTrial&>(*this) = kFresh;
     placed_.fill(0);
     if (redeal) {
         EngineDeck = DeckFromGameNumber(GameNumber, random_);

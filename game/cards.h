@@ -29,6 +29,9 @@ inline constexpr SuitCode kClubs = 15;
 inline constexpr SuitCode kDiamonds = 16;
 inline constexpr SuitCode kHearts = 17;
 inline constexpr SuitCode kSpades = 18;
+inline constexpr Rank kJack = 11;
+// A jack turned as the starter scores this for the dealer, once for the board.
+inline constexpr int16_t kHeelsPoints = 2;
 
 constexpr Rank RankOf(CardCode card) {
     return static_cast<Rank>(card / 4 + 1);

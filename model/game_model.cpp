@@ -179,7 +179,7 @@ void GameModel::FinishGame() {
         total += scores_.Rows[i] + scores_.Columns[i];
     }
     if (HeelsScored()) {
-        total += 2;
+        total += kHeelsPoints;
     }
     playerTotal_ = total;
     for (int k = 1; k <= kMoves; ++k) {

@@ -89,7 +89,7 @@ class GameModel {
     // The seventeenth card of the deal, turned once the game is over.
     CardCode Starter() const { return state_.DeckOrder[kSquares]; }
     // The starter is a jack: two points for the board, once.
-    bool HeelsScored() const { return IsFinished() && state_.StarterRank == 11; }
+    bool HeelsScored() const { return IsFinished() && state_.StarterRank == kJack; }
     // The eight hands of the arrangement laid out. Precondition: IsFinished().
     const HandScores& Scores() const { return scores_; }
     // The count of row or column `index` (0..3) as data. Precondition:

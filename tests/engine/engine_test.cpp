@@ -36,106 +36,84 @@ void RecordIncrement(char* tally, int16_t* value) {
 int16_t RecordTotal(int16_t* ranks, char* tally, int16_t* suit) {
     gCalls.push_back(
         {tally, tally, *suit, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]}, true});
-    tally[0] = 'x';  // whatever the library writes must not reach the engine's tallies
     return 1;
 }
 
+// What one hand is handed: its tally, which the library reads, and its
+// ranks in the order the cards were placed, the starter last.
+struct ExpectedHand {
+    HandTally tally;
+    std::vector<int16_t> ranks;
+    void Add(Rank rank, SuitCode suit) {
+        tally.AddToCount(rank, 1);
+        tally.AddToCount(suit, 1);
+        ranks.push_back(rank);
+    }
+};
+
 TEST(Engine, CallsTheLibraryInTheFixedOrderWithTheHandsCardsAndTallies) {
-    gCalls.clear();
-    Engine engine({&RecordIncrement, &RecordTotal}, &FixedClock);
-    engine.GameNumber = 482;
-    engine.ResetEngine(true);
-    engine.Generator().ReseedFromClock();
-    engine.ShuffleSearchOrder();
-    int16_t total = 0;
-    for (GridPosition square : engine.SearchOrder) {
-        total = engine.PlaceEngineCard(square);
-    }
-
-    std::vector<std::pair<const char*, int16_t>> expected;
-    for (int k = 1; k <= kMoves; ++k) {
-        const MoveRecord& m = engine.EngineMoves[k];
-        ASSERT_EQ(m.Card, engine.EngineDeck[k - 1]);
-        ASSERT_EQ(m.Position, engine.SearchOrder[k - 1]);
-        const char* row = engine.RowTally[m.Row].Data();
-        const char* column = engine.ColumnTally[m.Column].Data();
-        expected.insert(expected.end(),
-                        {{row, m.Rank}, {column, m.Rank}, {row, m.Suit}, {column, m.Suit}});
-    }
-    for (int i = 1; i <= kHands; ++i) {
-        const char* row = engine.RowTally[i].Data();
-        const char* column = engine.ColumnTally[i].Data();
-        expected.insert(expected.end(), {{row, engine.StarterRank},
-                                         {column, engine.StarterRank},
-                                         {row, engine.StarterSuit},
-                                         {column, engine.StarterSuit}});
-    }
-    ASSERT_EQ(expected.size(), size_t{kIncrementCallsPerTrial});
-    ASSERT_EQ(gCalls.size(), size_t{kIncrementCallsPerTrial + kTotalCallsPerTrial});
-    for (size_t c = 0; c < expected.size(); ++c) {
-        EXPECT_FALSE(gCalls[c].isTotal);
-        EXPECT_EQ(gCalls[c].tally, expected[c].first) << "call " << c;
-        EXPECT_EQ(gCalls[c].value, expected[c].second) << "call " << c;
-    }
-    for (int i = 1; i <= kHands; ++i) {
-        for (HandKind kind : {HandKind::Row, HandKind::Column}) {
-            const bool row = kind == HandKind::Row;
-            const LibraryCall& call = gCalls[kIncrementCallsPerTrial + 2 * (i - 1) + (row ? 0 : 1)];
-            const HandTally& tally = (row ? engine.RowTally : engine.ColumnTally)[i];
-            const HandCardSlots& cards = (row ? engine.RowHandCards : engine.ColumnHandCards)[i];
-            EXPECT_TRUE(call.isTotal);
-            EXPECT_NE(call.tally, tally.Data()) << "the library gets a copy";
-            EXPECT_EQ(call.tallyText, tally.Text());
-            EXPECT_EQ(call.value, engine.StarterSuit);
-            EXPECT_EQ(call.ranks,
-                      (std::array<int16_t, 5>{cards[1].Rank, cards[2].Rank, cards[3].Rank,
-                                              cards[4].Rank, engine.StarterRank}));
-        }
-    }
-    for (int i = 1; i <= kHands; ++i) {
-        EXPECT_NE(engine.RowTally[i].Text()[0], 'x');
-        EXPECT_NE(engine.ColumnTally[i].Text()[0], 'x');
-    }
-    EXPECT_EQ(engine.EngineBoard[kHandSquare], engine.EngineDeck[16]);
-    EXPECT_GE(total, 8);  // each hand 1 here, plus any nobs and heels
-}
-
-// The search's trial counts on tallies of its own, but hands the library
-// the same values, ranks and tally contents in the same order as placing the
-// cards one by one, and reaches the same total and arrangement.
-TEST(Engine, PlayTrialMakesTheCallsOfPlacingCardByCard) {
     for (int32_t game : {2, 16, 482}) {
-        Engine played({&RecordIncrement, &RecordTotal}, &FixedClock);
-        Engine placed({&RecordIncrement, &RecordTotal}, &FixedClock);
-        for (Engine* engine : {&played, &placed}) {
-            engine->GameNumber = game;
-            engine->ResetEngine(true);
-        }
+        SCOPED_TRACE(game);
+        gCalls.clear();
+        Engine engine({&RecordIncrement, &RecordTotal}, &FixedClock);
+        engine.GameNumber = game;
+        engine.ResetEngine(true);
         const std::atomic<bool> running{true};
-        for (int trial = 0; trial < 3; ++trial) {
-            gCalls.clear();
-            const std::optional<int16_t> total = played.PlayTrial(running);
-            const std::vector<LibraryCall> playedCalls = gCalls;
+        const std::optional<int16_t> total = engine.PlayTrial(running);
+        const Solution solution = engine.PlacedSolution();
+        ASSERT_EQ(gCalls.size(), size_t{kIncrementCallsPerTrial + kTotalCallsPerTrial});
 
-            gCalls.clear();
-            placed.ResetEngine(false);
-            placed.Generator().ReseedFromClock();
-            placed.ShuffleSearchOrder();
-            int16_t placedTotal = 0;
-            for (GridPosition square : placed.SearchOrder) {
-                placedTotal = placed.PlaceEngineCard(square);
+        // Hands 0..3 are rows 1..4, 4..7 columns 1..4. A hand's calls must
+        // all reach one tally of its own.
+        std::array<ExpectedHand, 2 * kHands> hands;
+        std::array<const char*, 2 * kHands> tallyOf{};
+        size_t call = 0;
+        auto expectCard = [&](int row, int column, CardCode card) {
+            const std::pair<int, int16_t> expected[] = {{row, RankOf(card)},
+                                                        {column, RankOf(card)},
+                                                        {row, SuitCodeOf(card)},
+                                                        {column, SuitCodeOf(card)}};
+            for (const auto& [hand, value] : expected) {
+                const LibraryCall& made = gCalls[call++];
+                EXPECT_FALSE(made.isTotal) << "call " << call;
+                EXPECT_EQ(made.value, value) << "call " << call;
+                if (tallyOf[hand] == nullptr) {
+                    tallyOf[hand] = made.tally;
+                }
+                EXPECT_EQ(made.tally, tallyOf[hand]) << "call " << call;
             }
+            hands[row].Add(RankOf(card), SuitCodeOf(card));
+            hands[column].Add(RankOf(card), SuitCodeOf(card));
+        };
+        for (int k = 0; k < kSquares; ++k) {
+            const GridPosition square = solution[k + 1];
+            expectCard(RowOf(square) - 1, kHands + ColumnOf(square) - 1, engine.EngineDeck[k]);
+        }
+        const CardCode starter = engine.EngineDeck[kSquares];
+        for (int i = 0; i < kHands; ++i) {
+            expectCard(i, kHands + i, starter);
+        }
+        EXPECT_EQ(std::set<const char*>(tallyOf.begin(), tallyOf.end()).size(), tallyOf.size());
 
-            ASSERT_EQ(total, placedTotal) << "game " << game;
-            EXPECT_EQ(played.PlacedSolution(), placed.PlacedSolution());
-            ASSERT_EQ(playedCalls.size(), gCalls.size());
-            for (size_t c = 0; c < gCalls.size(); ++c) {
-                EXPECT_EQ(playedCalls[c].isTotal, gCalls[c].isTotal) << "call " << c;
-                EXPECT_EQ(playedCalls[c].value, gCalls[c].value) << "call " << c;
-                EXPECT_EQ(playedCalls[c].tallyText, gCalls[c].tallyText) << "call " << c;
-                EXPECT_EQ(playedCalls[c].ranks, gCalls[c].ranks) << "call " << c;
+        for (int i = 0; i < kHands; ++i) {
+            for (int hand : {i, kHands + i}) {
+                const LibraryCall& made = gCalls[call++];
+                ASSERT_TRUE(made.isTotal);
+                EXPECT_EQ(made.tally, tallyOf[hand]);
+                EXPECT_EQ(made.tallyText, hands[hand].tally.Text()) << "hand " << hand;
+                EXPECT_EQ(made.value, SuitCodeOf(starter));
+                EXPECT_EQ(std::vector<int16_t>(made.ranks.begin(), made.ranks.end()),
+                          hands[hand].ranks);
             }
         }
+
+        // Each hand scores 1 here; the right jack among the placed cards adds
+        // 1 in its row and 1 in its column, a jack starter 2.
+        const bool jackPlaced =
+            std::find(engine.EngineDeck.begin(), engine.EngineDeck.begin() + kSquares,
+                      NobsJackOf(SuitCodeOf(starter))) != engine.EngineDeck.begin() + kSquares;
+        EXPECT_EQ(total, 2 * kHands + (jackPlaced ? 2 : 0) +
+                             (RankOf(starter) == kJack ? kHeelsPoints : 0));
     }
 }
 
@@ -149,30 +127,17 @@ TEST(Engine, EngineDeckEqualsTheDealForEveryGameNumber) {
     }
 }
 
-TEST(Engine, ResetBetweenTrialsClearsTheTrialAndKeepsTheDeal) {
+TEST(Engine, ResetBetweenTrialsForgetsTheArrangementAndKeepsTheDeal) {
     Engine engine(FakeTallyx::Functions(), &FixedClock);
     engine.GameNumber = 7;
     engine.ResetEngine(true);
     const Deck deck = engine.EngineDeck;
-    for (GridPosition square : engine.SearchOrder) {
-        engine.PlaceEngineCard(square);
-    }
+    const std::atomic<bool> running{true};
+    ASSERT_TRUE(engine.PlayTrial(running).has_value());
+    EXPECT_NE(engine.PlacedSolution(), Solution{});
     engine.ResetEngine(false);
-    const Engine fresh(FakeTallyx::Functions());
     EXPECT_EQ(engine.EngineDeck, deck);
-    EXPECT_EQ(engine.EngineCardIndex, 0);
-    EXPECT_EQ(engine.MoveCount, 0);
-    EXPECT_EQ(engine.EngineBoard, fresh.EngineBoard);
-    EXPECT_EQ(engine.RowTally, fresh.RowTally);
-    EXPECT_EQ(engine.ColumnTally, fresh.ColumnTally);
-    EXPECT_EQ(engine.RowHandCards, fresh.RowHandCards);
-    EXPECT_EQ(engine.ColumnHandCards, fresh.ColumnHandCards);
-    EXPECT_EQ(engine.RowCardCount, fresh.RowCardCount);
-    EXPECT_EQ(engine.ColumnCardCount, fresh.ColumnCardCount);
-    EXPECT_EQ(engine.StarterRank, 0);
-    EXPECT_EQ(engine.StarterSuit, 0);
-    EXPECT_EQ(engine.NobsRow, 0);
-    EXPECT_EQ(engine.NobsColumn, 0);
+    EXPECT_EQ(engine.PlacedSolution(), Solution{});
 }
 
 TEST(Engine, ShufflingKeepsAPermutationThatKeepsChanging) {
@@ -196,14 +161,8 @@ TEST(Engine, AJackStarterAddsTwoAndNoHandGetsTheRightJack) {
     Engine engine(FakeTallyx::Functions(), &FixedClock);
     engine.GameNumber = GameWithJackStarter();
     engine.ResetEngine(true);
-    int16_t total = 0;
-    for (GridPosition square : engine.SearchOrder) {
-        total = engine.PlaceEngineCard(square);
-    }
-    EXPECT_EQ(engine.StarterRank, 11);
-    EXPECT_EQ(engine.NobsRow, 0);
-    EXPECT_EQ(engine.NobsColumn, 0);
-    EXPECT_EQ(total, 2);
+    const std::atomic<bool> running{true};
+    EXPECT_EQ(engine.PlayTrial(running), kHeelsPoints);
 }
 
 // The right jack scores in its row and in its column, also where their
@@ -228,19 +187,10 @@ TEST_P(RightJackSquare, ScoresInItsRowAndItsColumn) {
     Engine engine(FakeTallyx::Functions());
     engine.GameNumber = game;
     engine.ResetEngine(true);
-    SearchOrderEntries order = engine.SearchOrder;
-    std::swap(order[jackIndex], order[target]);
-    int16_t total = 0;
-    for (GridPosition square : order) {
-        total = engine.PlaceEngineCard(square);
-    }
-    EXPECT_EQ(engine.NobsRow, RowOf(target));
-    EXPECT_EQ(engine.NobsColumn, ColumnOf(target));
-    EXPECT_EQ(total, 2);
-    for (int16_t i = 1; i <= kHands; ++i) {
-        EXPECT_EQ(engine.ScoreEngineHand(HandKind::Row, i), i == RowOf(target) ? 1 : 0);
-        EXPECT_EQ(engine.ScoreEngineHand(HandKind::Column, i), i == ColumnOf(target) ? 1 : 0);
-    }
+    std::swap(engine.SearchOrder[jackIndex], engine.SearchOrder[target]);
+    const std::atomic<bool> running{true};
+    EXPECT_EQ(engine.PlaySearchOrder(running), 2);
+    EXPECT_EQ(engine.PlacedSolution()[jackIndex + 1], target);
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, RightJackSquare, ::testing::Values(0, 5, 10, 15, 6, 12));

@@ -81,7 +81,7 @@ inline int32_t GameWithoutJackPoints() {
     for (int32_t game = 1;; ++game) {
         const Deck deck = DeckOf(game);
         const CardCode jack = NobsJackOf(SuitCodeOf(deck[16]));
-        if (RankOf(deck[16]) != 11 &&
+        if (RankOf(deck[16]) != kJack &&
             std::find(deck.begin(), deck.begin() + 16, jack) == deck.begin() + 16) {
             return game;
         }
@@ -91,7 +91,7 @@ inline int32_t GameWithoutJackPoints() {
 // A game whose starter is a jack.
 inline int32_t GameWithJackStarter() {
     for (int32_t game = 1;; ++game) {
-        if (RankOf(DeckOf(game)[16]) == 11) {
+        if (RankOf(DeckOf(game)[16]) == kJack) {
             return game;
         }
     }
@@ -107,7 +107,7 @@ inline int LaidOutTotal(int32_t gameNumber, const Solution& solution) {
     for (int k = 1; k <= kMoves; ++k) {
         state.PlaceCardFromSolution(solution[k]);
     }
-    int total = state.StarterRank == 11 ? 2 : 0;
+    int total = state.StarterRank == kJack ? kHeelsPoints : 0;
     for (int16_t i = 1; i <= kHands; ++i) {
         total += ScoreHand(state, HandKind::Row, i) + ScoreHand(state, HandKind::Column, i);
     }
