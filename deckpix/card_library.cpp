@@ -9,7 +9,7 @@ namespace gridwell::deckpix {
 namespace {
 
 bool IsBack(int32_t back) {
-    return back >= kFirstBack && back <= kLastBack;
+    return back >= kFirstCardBack && back <= kLastCardBack;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ int32_t CardLibrary::BackDraw(uint32_t dc, int32_t x, int32_t y, int32_t back,
     if (!initialised_) {
         return 0;
     }
-    const int32_t cell = (IsBack(back) ? back : defaultBack_) - kFirstBack;
+    const int32_t cell = (IsBack(back) ? back : defaultBack_) - kFirstCardBack;
     DrawCell(dc, x, y, backs_, (cell % 8) * kCardWidth, (cell / 8) * kCardHeight, false, colour);
     return 1;
 }

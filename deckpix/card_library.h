@@ -4,15 +4,11 @@
 
 #include <cstdint>
 
+#include "deckpix/card_numbers.h"
+
 namespace gridwell::deckpix {
 
-inline constexpr int32_t kCardWidth = 71;
-inline constexpr int32_t kCardHeight = 96;
-inline constexpr int32_t kFirstBack = 53;
-inline constexpr int32_t kLastBack = 68;
 inline constexpr int32_t kLastCard = 51;  // the king of spades
-inline constexpr int32_t kBackMode = 1;
-inline constexpr int32_t kInvertedMode = 2;
 
 class CardLibrary {
   public:

@@ -5,14 +5,19 @@
 // shows.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
 #include <cstdint>
 
 #include "deckpix/deckpix_binding.h"
+#include "platform/gdi/surface.h"
 
 namespace gridwell {
+
+// The table the cards lie on, whose colour their corners are drawn in.
+inline const QColor kTableQColor = gdi::ToQColor(kTableColour);
 
 // `card` drawn in `mode` (kFaceMode or kBackMode) on the table colour, into
 // a picture of `size` from the card's top left corner: a smaller size cuts

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "deckpix/card_numbers.h"
 #include "deckpix/deckpix.h"
 #include "platform/dynlib/dynamic_library.h"
 
@@ -22,11 +23,6 @@ inline constexpr const char* kDeckpixFileName = "Deckpix.dll";
 // The table colour (red 0, green 128, blue 128) as the card library packs it:
 // every card is drawn with it so that its corners blend into the table.
 inline constexpr uint32_t kTableColour = 0x808000;
-
-inline constexpr int32_t kFaceMode = 0;
-inline constexpr int32_t kBackMode = 1;
-inline constexpr int32_t kCardWidth = 71;
-inline constexpr int32_t kCardHeight = 96;
 
 class DeckpixBinding {
   public:

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "deckpix/card_numbers.h"
 #include "engine/strength.h"
 #include "platform/profile/file_io.h"
 #include "platform/profile/profile_document.h"
@@ -33,10 +34,8 @@ inline constexpr const char* kPreferencesNotRead =
     "cannot save its own.";
 inline constexpr const char* kPreferencesNotSaved = "The settings could not be saved.";
 
-// The backs the card library holds, by its card numbers, and the one the
-// deck shows until the player picks another.
-inline constexpr int16_t kFirstCardBack = 53;
-inline constexpr int16_t kLastCardBack = 68;
+// The back the deck shows until the player picks another of the card
+// library's (kFirstCardBack..kLastCardBack).
 inline constexpr int16_t kDefaultCardBack = 64;
 
 // `back` when it is one of the library's backs, else kDefaultCardBack.

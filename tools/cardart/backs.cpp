@@ -12,12 +12,12 @@ namespace gridwell::cardart {
 
 QImage DrawBack(int back) {
     using Design = void (*)(QImage&);
-    static constexpr std::array<Design, kBackCount> kDesigns = {
+    static constexpr std::array<Design, kCardBackCount> kDesigns = {
         Trellis, Quilt,     Tartan, Scales, Waves,  NightSky,    Sunburst, Checkers,
         Argyle,  PolkaDots, Basket, Royal,  Frames, Herringbone, Pines,    Sailboat,
     };
     QImage card = BlankCard(Back(bWhite));
-    kDesigns[static_cast<size_t>(back - kFirstBack)](card);
+    kDesigns[static_cast<size_t>(back - kFirstCardBack)](card);
     return card;
 }
 

@@ -4,10 +4,9 @@
 
 #include <QImage>
 
-namespace gridwell::cardart {
+#include "deckpix/card_numbers.h"
 
-inline constexpr int kFirstBack = 53;
-inline constexpr int kBackCount = 16;
+namespace gridwell::cardart {
 
 // A 71 x 96 back in the back palette's colours.
 QImage DrawBack(int back);

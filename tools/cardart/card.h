@@ -5,10 +5,9 @@
 #include <QImage>
 #include <QRgb>
 
-namespace gridwell::cardart {
+#include "deckpix/card_numbers.h"
 
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
+namespace gridwell::cardart {
 
 // A white (or `paper`) card with its black outline. The outline's four corner
 // pixels are black, and so is the pixel diagonally inside each, which rounds

@@ -38,9 +38,9 @@ QImage FacesImage() {
 QImage BacksImage() {
     QImage image(kBackColumns * kCardWidth, kBackRows * kCardHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    for (int i = 0; i < kBackCount; ++i) {
+    for (int i = 0; i < kCardBackCount; ++i) {
         painter.drawImage((i % kBackColumns) * kCardWidth, (i / kBackColumns) * kCardHeight,
-                          DrawBack(kFirstBack + i));
+                          DrawBack(kFirstCardBack + i));
     }
     return image;
 }

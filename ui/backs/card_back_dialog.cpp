@@ -8,7 +8,6 @@
 #include <string>
 
 #include "deckpix/card_picture.h"
-#include "platform/gdi/surface.h"
 #include "ui/window_placement.h"
 
 namespace gridwell {
@@ -59,7 +58,7 @@ class CardBackDialog::BackButton final : public QAbstractButton {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const bool down = isDown();
-        painter.fillRect(rect(), gdi::ToQColor(kTableColour));
+        painter.fillRect(rect(), kTableQColor);
         const int shift = down ? 1 : 0;
         painter.drawImage(
             QPoint((width() - back_.width()) / 2 + shift, (height() - back_.height()) / 2 + shift),
@@ -92,7 +91,7 @@ CardBackDialog::CardBackDialog(const DeckpixBinding& deckpix, int16_t current, Q
     setFixedSize(2 * kMargin + kCardBackColumns * kButtonWidth + (kCardBackColumns - 1) * kGap,
                  2 * kMargin + kRows * kButtonHeight + (kRows - 1) * kGap);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, gdi::ToQColor(kTableColour));
+    palette.setColor(QPalette::Window, kTableQColor);
     setPalette(palette);
     setAutoFillBackground(true);
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "deckpix/deckpix_binding.h"
+#include "deckpix/card_picture.h"
 #include "game/cards.h"
 
 namespace gridwell {
@@ -18,8 +18,6 @@ namespace gridwell {
 inline constexpr int kTableWidth = 635;
 inline constexpr int kTableHeight = 436;
 
-// The felt behind everything (red 0, green 128, blue 128).
-inline const QColor kTableQColor(0, 128, 128);
 inline const QColor kPaleYellow(255, 255, 224);
 inline const QColor kLightGrey(192, 192, 192);
 

@@ -10,7 +10,6 @@
 #include "deckpix/card_picture.h"
 #include "game/cards.h"
 #include "platform/accessibility/accessibility.h"
-#include "platform/gdi/surface.h"
 
 namespace gridwell {
 
@@ -44,7 +43,7 @@ ThinkingWindow::ThinkingWindow(const ThinkingSource& source, const QWidget* main
     setObjectName(QStringLiteral("frmShowComputerThinking"));
     setWindowTitle(QStringLiteral("Best Solution Found"));
     setFixedSize(kThinkingWidth, kThinkingHeight);
-    picture_.fill(gdi::ToQColor(kTableColour));
+    picture_.fill(kTableQColor);
     SetAccessibleRole(*this, QAccessible::Window);
     // It opens beside the board as the main window comes up, and must not
     // take the keyboard from it.
