@@ -12,35 +12,35 @@ std::string CardText(const HandCard& card) {
 
 }  // namespace
 
-std::string_view BreakdownCategoryName(BreakdownCategory category) {
+std::string_view BreakdownCategoryName(HandCategory category) {
     switch (category) {
-        case BreakdownCategory::Fifteens:
+        case HandCategory::Fifteens:
             return "Fifteens";
-        case BreakdownCategory::QuadrupleRun:
+        case HandCategory::QuadrupleRun:
             return "Quadruple Run";
-        case BreakdownCategory::TripleRun:
+        case HandCategory::TripleRun:
             return "Triple Run";
-        case BreakdownCategory::DoubleFourCardRun:
+        case HandCategory::DoubleFourCardRun:
             return "Double Four-Card Run";
-        case BreakdownCategory::DoubleThreeCardRun:
+        case HandCategory::DoubleThreeCardRun:
             return "Double Three-Card Run";
-        case BreakdownCategory::FourOfAKind:
+        case HandCategory::FourOfAKind:
             return "Four of a Kind";
-        case BreakdownCategory::ThreeOfAKind:
+        case HandCategory::ThreeOfAKind:
             return "Three of a Kind";
-        case BreakdownCategory::Pairs:
+        case HandCategory::Pairs:
             return "Pairs";
-        case BreakdownCategory::FiveCardRun:
+        case HandCategory::FiveCardRun:
             return "Five-Card Run";
-        case BreakdownCategory::FourCardRun:
+        case HandCategory::FourCardRun:
             return "Four-Card Run";
-        case BreakdownCategory::ThreeCardRun:
+        case HandCategory::ThreeCardRun:
             return "Three-Card Run";
-        case BreakdownCategory::FiveCardFlush:
+        case HandCategory::FiveCardFlush:
             return "Five-Card Flush";
-        case BreakdownCategory::FourCardFlush:
+        case HandCategory::FourCardFlush:
             return "Four-Card Flush";
-        case BreakdownCategory::RightJack:
+        case HandCategory::RightJack:
             return "Right Jack";
     }
     return {};
@@ -72,7 +72,7 @@ std::vector<std::string> BreakdownTextLines(const HandBreakdown& breakdown) {
         for (const BreakdownCardLine& line : group.Lines) {
             lines.push_back(BreakdownCardLineText(line));
         }
-        if (group.Category != BreakdownCategory::RightJack) {
+        if (group.Category != HandCategory::RightJack) {
             lines.emplace_back();
         }
     }

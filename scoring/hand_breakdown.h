@@ -11,27 +11,9 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "scoring/hand_count.h"
 
 namespace gridwell {
-
-// In the order a count lists them: fifteens, runs and same-rank groups,
-// flushes, the right jack.
-enum class BreakdownCategory : uint8_t {
-    Fifteens,
-    QuadrupleRun,
-    TripleRun,
-    DoubleFourCardRun,
-    DoubleThreeCardRun,
-    FourOfAKind,
-    ThreeOfAKind,
-    Pairs,
-    FiveCardRun,
-    FourCardRun,
-    ThreeCardRun,
-    FiveCardFlush,
-    FourCardFlush,
-    RightJack,
-};
 
 // Cards of one line, in ascending rank as the hand is sorted. A fifteen of
 // two or three cards is written joined ("5♥ 10♣"); every other line lists
@@ -43,7 +25,7 @@ struct BreakdownCardLine {
 };
 
 struct BreakdownGroup {
-    BreakdownCategory Category = BreakdownCategory::Fifteens;
+    HandCategory Category = HandCategory::Fifteens;
     int16_t Points = 0;
     std::vector<BreakdownCardLine> Lines;
     bool operator==(const BreakdownGroup&) const = default;
@@ -57,7 +39,7 @@ struct HandBreakdown {
 
 // The English name a count gives the category ("Fifteens", "Double
 // Three-Card Run", "Right Jack").
-std::string_view BreakdownCategoryName(BreakdownCategory category);
+std::string_view BreakdownCategoryName(HandCategory category);
 
 // The group's first line: "Fifteens = 6 points", "Right Jack = 1 point".
 std::string BreakdownGroupHeader(const BreakdownGroup& group);

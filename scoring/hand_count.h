@@ -28,9 +28,12 @@ using RankCounts = std::array<int16_t, 14>;
 using CardSet = uint8_t;
 inline constexpr CardSet kAllFiveCards = 0x1F;
 
-// The categories a hand scores in besides fifteens and the right jack, in the
-// order a count lists them.
+// Every category a hand scores in, in the order a count lists them:
+// fifteens, runs and same-rank groups, flushes, the right jack. A RankCount
+// (below) holds the ones that depend on ranks alone, from QuadrupleRun to
+// ThreeCardRun.
 enum class HandCategory : uint8_t {
+    Fifteens,
     QuadrupleRun,
     TripleRun,
     DoubleFourCardRun,
@@ -41,6 +44,9 @@ enum class HandCategory : uint8_t {
     FiveCardRun,
     FourCardRun,
     ThreeCardRun,
+    FiveCardFlush,
+    FourCardFlush,
+    RightJack,
 };
 
 // One scoring category with the cards it lists: one card line, or two for a

@@ -28,32 +28,6 @@ bool ScoresRightJack(const GameState& state, HandKind kind, int16_t index) {
     return kind == HandKind::Row ? index == state.NobsRow : index == state.NobsColumn;
 }
 
-BreakdownCategory CategoryOf(HandCategory category) {
-    switch (category) {
-        case HandCategory::QuadrupleRun:
-            return BreakdownCategory::QuadrupleRun;
-        case HandCategory::TripleRun:
-            return BreakdownCategory::TripleRun;
-        case HandCategory::DoubleFourCardRun:
-            return BreakdownCategory::DoubleFourCardRun;
-        case HandCategory::DoubleThreeCardRun:
-            return BreakdownCategory::DoubleThreeCardRun;
-        case HandCategory::FourOfAKind:
-            return BreakdownCategory::FourOfAKind;
-        case HandCategory::ThreeOfAKind:
-            return BreakdownCategory::ThreeOfAKind;
-        case HandCategory::Pairs:
-            return BreakdownCategory::Pairs;
-        case HandCategory::FiveCardRun:
-            return BreakdownCategory::FiveCardRun;
-        case HandCategory::FourCardRun:
-            return BreakdownCategory::FourCardRun;
-        case HandCategory::ThreeCardRun:
-            break;
-    }
-    return BreakdownCategory::ThreeCardRun;
-}
-
 int CardsIn(CardSet cards) {
     int size = 0;
     for (int i = 0; i < kCardsInHand; ++i) {
@@ -91,7 +65,7 @@ HandBreakdown Describe(const GameState& state, const std::array<HandCard, kHandS
                        const RankCount& ranks, FlushKind flush, bool rightJack) {
     HandBreakdown breakdown;
     if (ranks.FifteenPoints() > 0) {
-        BreakdownGroup fifteens{BreakdownCategory::Fifteens, ranks.FifteenPoints(), {}};
+        BreakdownGroup fifteens{HandCategory::Fifteens, ranks.FifteenPoints(), {}};
         for (int f = 0; f < ranks.fifteenCount; ++f) {
             // Two or three cards read as a sum; four or five as a list.
             const CardSet cards = ranks.fifteens[f];
@@ -101,25 +75,25 @@ HandBreakdown Describe(const GameState& state, const std::array<HandCard, kHandS
     }
     for (int g = 0; g < ranks.groupCount; ++g) {
         const CountedGroup& counted = ranks.groups[g];
-        BreakdownGroup group{CategoryOf(counted.category), counted.points, {}};
+        BreakdownGroup group{counted.category, counted.points, {}};
         for (int line = 0; line < counted.lineCount; ++line) {
             group.Lines.push_back(LineOf(sorted, counted.lines[line]));
         }
         breakdown.Groups.push_back(std::move(group));
     }
     if (flush == FlushKind::FiveCard) {
-        breakdown.Groups.push_back({BreakdownCategory::FiveCardFlush,
+        breakdown.Groups.push_back({HandCategory::FiveCardFlush,
                                     FlushPoints(flush),
                                     {LineOf(sorted, kAllFiveCards)}});
     } else if (flush == FlushKind::FourCard) {
-        breakdown.Groups.push_back({BreakdownCategory::FourCardFlush,
+        breakdown.Groups.push_back({HandCategory::FourCardFlush,
                                     FlushPoints(flush),
                                     {LineOf(sorted, AllButStarter(sorted, state))}});
     }
     if (rightJack) {
         const HandCard jack{11, SuitGlyphOf(state.StarterSuit)};
         breakdown.Groups.push_back(
-            {BreakdownCategory::RightJack, kRightJackPoints, {BreakdownCardLine{{jack}, true}}});
+            {HandCategory::RightJack, kRightJackPoints, {BreakdownCardLine{{jack}, true}}});
     }
     breakdown.Points = static_cast<int16_t>(ranks.Points() + FlushPoints(flush) +
                                             (rightJack ? kRightJackPoints : 0));
