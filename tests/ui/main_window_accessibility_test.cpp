@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/cards.h"
+#include "tests/support/accessible_names.h"
 #include "tests/support/application.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/cheats/remaining_cards_window.h"
@@ -24,37 +25,14 @@
 namespace gridwell {
 namespace {
 
-struct Found {
-    QAccessible::Role role;
-    QAccessible::State state;
-    QAccessibleInterface* node;
-};
-
-// Every named node under `root`, by name.
-void Walk(QAccessibleInterface* node, std::map<std::string, Found>& names) {
-    const std::string name = node->text(QAccessible::Name).toStdString();
-    if (!name.empty()) {
-        names.emplace(name, Found{node->role(), node->state(), node});
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* child = node->child(i)) {
-            Walk(child, names);
-        }
-    }
-}
+using Found = testing_support::AccessibleNode;
+using testing_support::AccessibleNamesOf;
 
 class MainWindowAccessibility : public MainWindowTest {
   protected:
     // The main window's names, or those of another window of the game.
     std::map<std::string, Found> Names(QWidget* window = nullptr) {
-        std::map<std::string, Found> names;
-        QAccessibleInterface* root =
-            QAccessible::queryAccessibleInterface(window != nullptr ? window : &Window());
-        EXPECT_NE(root, nullptr);
-        if (root != nullptr) {
-            Walk(root, names);
-        }
-        return names;
+        return AccessibleNamesOf(window != nullptr ? *window : Window());
     }
 
     // The first node of `role` under `node`.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/accessible_names.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/board/table_accessible.h"
 #include "ui/board/table_names.h"
@@ -22,36 +23,12 @@
 namespace gridwell {
 namespace {
 
-struct Found {
-    QAccessible::Role role;
-    QAccessible::State state;
-    QAccessibleInterface* node;
-};
-
-// Every named node under `node`, by name.
-void Walk(QAccessibleInterface* node, std::map<std::string, Found>& names) {
-    const std::string name = node->text(QAccessible::Name).toStdString();
-    if (!name.empty()) {
-        names.emplace(name, Found{node->role(), node->state(), node});
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* child = node->child(i)) {
-            Walk(child, names);
-        }
-    }
-}
+using Found = testing_support::AccessibleNode;
+using testing_support::AccessibleNamesOf;
 
 class TableAccessibility : public MainWindowTest {
   protected:
-    std::map<std::string, Found> Names() {
-        std::map<std::string, Found> names;
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&Window());
-        EXPECT_NE(root, nullptr);
-        if (root != nullptr) {
-            Walk(root, names);
-        }
-        return names;
-    }
+    std::map<std::string, Found> Names() { return AccessibleNamesOf(Window()); }
 
     QAccessibleInterface* Item(const TableItem& item) {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
@@ -68,12 +45,11 @@ TEST(TableNames, SayThePlaceAndWhatLiesThere) {
 
 TEST(TableNames, AHandsCountIsSpokenWithItsCardsInWords) {
     HandBreakdown count;
-    count.Groups.push_back({BreakdownCategory::Fifteens,
+    count.Groups.push_back({HandCategory::Fifteens,
                             4,
                             {{{{7, SuitGlyphOf(kHearts)}, {8, SuitGlyphOf(kDiamonds)}}, true},
                              {{{5, SuitGlyphOf(kClubs)}, {13, SuitGlyphOf(kSpades)}}, true}}});
-    count.Groups.push_back(
-        {BreakdownCategory::RightJack, 1, {{{{11, SuitGlyphOf(kSpades)}}, true}}});
+    count.Groups.push_back({HandCategory::RightJack, 1, {{{{11, SuitGlyphOf(kSpades)}}, true}}});
     EXPECT_EQ(BreakdownSpeech(count),
               "Fifteens = 4 points: seven of hearts, eight of diamonds; five of clubs, king of "
               "spades. Right Jack = 1 point: jack of spades.");

@@ -5,7 +5,12 @@
 # starts, Enter sixteen times fills the board, the High Scores window opens
 # on an empty table, Enter keeps the name it offers, and Ctrl+Q ends the
 # program with status 0.
-#   keyboard_game.sh QUADIX
+#   keyboard_game.sh QUADIX [turn-to-board]
+# With turn-to-board, the first score must also survive the player turning
+# to the board while the High Scores window asks for a name: a click on the
+# board and Ctrl+N (a new game) leave that window where it is, and Enter in
+# it then writes the name. The window used to close when it lost the
+# activation, and the new game dropped the entry, leaving quadix.dat empty.
 # Exits 77 (ctest's skip) when xvfb-run or xdotool is not installed.
 set -eu
 
@@ -20,6 +25,7 @@ if [ -z "${GRIDWELL_UNDER_XVFB:-}" ]; then
 fi
 
 quadix=$1
+turn_to_board=${2:-}
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -73,6 +79,16 @@ sleep 1
 keys "$main" Return Return Return Return Return Return Return Return \
     Return Return Return Return Return Return Return Return
 scores=$(window '^High Scores$')
+if [ "$turn_to_board" = turn-to-board ]; then
+    xdotool mousemove --window "$main" 320 240 click 1
+    sleep 0.5
+    keys "$main" ctrl+n
+    sleep 1
+    if ! xdotool search --onlyvisible --name '^High Scores$' >/dev/null 2>&1; then
+        echo "the High Scores window went when the player turned to the board"
+        exit 1
+    fi
+fi
 keys "$scores" Return
 tries=0
 while [ ! -s "$work/bin/quadix.dat" ] && [ "$tries" -lt 300 ]; do
@@ -91,4 +107,4 @@ if [ "$status" -ne 0 ]; then
     echo "the program ended with status $status"
     exit 1
 fi
-echo "played a game, kept the name and quit by the keyboard alone"
+echo "played a game${turn_to_board:+, turned to the board}, kept the name and quit"
