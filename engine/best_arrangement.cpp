@@ -315,7 +315,8 @@ BestResult BestArrangement(const Deck& deck) {
     }
 
     BestResult result;
-    result.Total = static_cast<int16_t>(best + (RankOf(deck[kSquares]) == kJack ? kHeelsPoints : 0));
+    result.Total =
+        static_cast<int16_t>(best + (RankOf(deck[kSquares]) == kJack ? kHeelsPoints : 0));
     result.Arrangement = SolutionOf(bestRows, bestColumns);
     return result;
 }

@@ -82,9 +82,8 @@ HandBreakdown Describe(const GameState& state, const std::array<HandCard, kHandS
         breakdown.Groups.push_back(std::move(group));
     }
     if (flush == FlushKind::FiveCard) {
-        breakdown.Groups.push_back({HandCategory::FiveCardFlush,
-                                    FlushPoints(flush),
-                                    {LineOf(sorted, kAllFiveCards)}});
+        breakdown.Groups.push_back(
+            {HandCategory::FiveCardFlush, FlushPoints(flush), {LineOf(sorted, kAllFiveCards)}});
     } else if (flush == FlushKind::FourCard) {
         breakdown.Groups.push_back({HandCategory::FourCardFlush,
                                     FlushPoints(flush),
