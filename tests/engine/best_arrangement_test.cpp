@@ -125,7 +125,9 @@ TEST(BestArrangementWorkerTest, AnswersTheLatestGameAndDropsTheOlder) {
     ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(482).has_value(); }));
     EXPECT_EQ(worker.ResultFor(482)->Total, 73);
     EXPECT_FALSE(worker.ResultFor(1).has_value());
-    EXPECT_GE(ready.load(), 1);
+    // The answer is kept before onReady runs, so the call may come a moment
+    // after the answer shows.
+    EXPECT_TRUE(testing_support::WaitFor([&] { return ready.load() >= 1; }));
     worker.Request(2, DeckOf(2));
     ASSERT_TRUE(testing_support::WaitFor([&] { return worker.ResultFor(2).has_value(); }));
     EXPECT_EQ(worker.ResultFor(2)->Total, 86);
