@@ -112,7 +112,37 @@ struct Pool {
         --count;
         --rankCount[RankIndex(card)];
         --suitCount[SuitIndex(card)];
+        subsetsCounted = false;
     }
+
+    // subsets[j][s]: how many sets of j unseen cards (0..5) have pips adding
+    // to s (0..15). Counted when first asked for, for every line alike.
+    using SubsetCounts = std::array<std::array<int64_t, 16>, 6>;
+    const SubsetCounts& Subsets() const {
+        if (!subsetsCounted) {
+            subsets = {};
+            subsets[0][0] = 1;
+            for (int r = 0; r < kRanks; ++r) {
+                const int available = rankCount[r];
+                const int pips = PipValue(static_cast<Rank>(r + 1));
+                for (int j = 5; j >= 1; --j) {
+                    for (int sum = 15; sum >= pips; --sum) {
+                        int64_t more = 0;
+                        for (int t = 1; t <= std::min(available, j) && t * pips <= sum; ++t) {
+                            more += kChoose[available][t] * subsets[j - t][sum - t * pips];
+                        }
+                        subsets[j][sum] += more;
+                    }
+                }
+            }
+            subsetsCounted = true;
+        }
+        return subsets;
+    }
+
+  private:
+    mutable bool subsetsCounted = false;
+    mutable SubsetCounts subsets{};
 };
 
 struct RankSum {
@@ -147,6 +177,101 @@ void SumRankPoints(RankSum& s, int from, int left, int64_t ways, int index) {
     }
 }
 
+// Rank points are two a fifteen, two a pair and, for a run that cannot be
+// made longer, its length for every way of picking one card of each of its
+// ranks; that is how the count's double and triple runs come out. So their
+// expectation adds up over sets of cards, which is far cheaper to count than
+// every hand when many cards are still to come.
+double RankExpectationBySets(const CardCode* placed, int placedCount, const Pool& pool) {
+    const int drawn = 5 - placedCount;
+    const int n = pool.count;
+    const double hands = static_cast<double>(kChoose[n][drawn]);
+
+    // Fifteens: a set of placed cards with a set of j drawn cards; any j
+    // unseen cards are among the drawn with chance C(drawn, j) / C(n, j).
+    const Pool::SubsetCounts& subsets = pool.Subsets();
+    double fifteens = 0.0;
+    for (int chosen = 0; chosen < (1 << placedCount); ++chosen) {
+        int pips = 0;
+        for (int i = 0; i < placedCount; ++i) {
+            if ((chosen >> i & 1) != 0) {
+                pips += PipValue(RankOf(placed[i]));
+            }
+        }
+        if (pips > 15) {
+            continue;
+        }
+        for (int j = 0; j <= drawn; ++j) {
+            if (subsets[j][15 - pips] != 0) {
+                fifteens += static_cast<double>(subsets[j][15 - pips]) * kChoose[drawn][j] /
+                            static_cast<double>(kChoose[n][j]);
+            }
+        }
+    }
+
+    // Pairs: placed with placed, placed with drawn, drawn with drawn.
+    std::array<int, kRanks> placedOfRank{};
+    for (int i = 0; i < placedCount; ++i) {
+        ++placedOfRank[RankIndex(placed[i])];
+    }
+    double pairs = 0.0;
+    int64_t samePairs = 0;
+    for (int r = 0; r < kRanks; ++r) {
+        pairs += placedOfRank[r] * (placedOfRank[r] - 1) / 2;
+        pairs += static_cast<double>(placedOfRank[r]) * drawn * pool.rankCount[r] / n;
+        samePairs += pool.rankCount[r] * (pool.rankCount[r] - 1);
+    }
+    pairs += static_cast<double>(drawn * (drawn - 1) / 2) * static_cast<double>(samePairs) /
+             (static_cast<double>(n) * (n - 1));
+
+    // Runs: for each stretch of ranks, the hands holding all of it and
+    // neither rank beside it, weighted by the ways to pick the run.
+    double runs = 0.0;
+    for (int length = 3; length <= 5; ++length) {
+        for (int low = 0; low + length <= kRanks; ++low) {
+            const int high = low + length - 1;
+            const bool belowExists = low > 0;
+            const bool aboveExists = high + 1 < kRanks;
+            if ((belowExists && placedOfRank[low - 1] > 0) ||
+                (aboveExists && placedOfRank[high + 1] > 0)) {
+                continue;
+            }
+            int others = n;
+            int missing = 0;
+            for (int r = low; r <= high; ++r) {
+                others -= pool.rankCount[r];
+                if (placedOfRank[r] == 0) {
+                    if (pool.rankCount[r] == 0) {
+                        missing = drawn + 1;
+                    }
+                    ++missing;
+                }
+            }
+            if (missing > drawn) {
+                continue;
+            }
+            others -= (belowExists ? pool.rankCount[low - 1] : 0) +
+                      (aboveExists ? pool.rankCount[high + 1] : 0);
+            // Every count of drawn cards of each rank of the stretch.
+            int64_t ways = 0;
+            auto spread = [&](auto& self, int r, int left, int64_t weight) -> void {
+                if (r > high) {
+                    ways += weight * kChoose[others][left];
+                    return;
+                }
+                const int available = pool.rankCount[r];
+                for (int d = placedOfRank[r] > 0 ? 0 : 1; d <= std::min(available, left); ++d) {
+                    self(self, r + 1, left - d,
+                         weight * kChoose[available][d] * (placedOfRank[r] + d));
+                }
+            };
+            spread(spread, low, drawn, 1);
+            runs += static_cast<double>(length) * static_cast<double>(ways) / hands;
+        }
+    }
+    return 2.0 * fifteens + 2.0 * pairs + runs;
+}
+
 // The expectation of ExpectedLinePoints over a pool of counts.
 double LineExpectation(const CardCode* placed, int placedCount, const Pool& pool) {
     assert(placedCount >= 0 && placedCount <= 4);
@@ -159,9 +284,14 @@ double LineExpectation(const CardCode* placed, int placedCount, const Pool& pool
     for (int i = 0; i < placedCount; ++i) {
         index = index * kRanks + RankIndex(placed[i]);
     }
-    RankSum ranks{RankPointsTable().data(), pool.rankCount.data()};
-    SumRankPoints(ranks, 0, drawn, 1, index);
-    double expected = static_cast<double>(ranks.sum) / static_cast<double>(kChoose[n][drawn]);
+    double expected = 0.0;
+    if (drawn <= 2) {
+        RankSum ranks{RankPointsTable().data(), pool.rankCount.data()};
+        SumRankPoints(ranks, 0, drawn, 1, index);
+        expected = static_cast<double>(ranks.sum) / static_cast<double>(kChoose[n][drawn]);
+    } else {
+        expected = RankExpectationBySets(placed, placedCount, pool);
+    }
 
     // Flush: the four hand cards of one suit, one more point when the starter
     // follows it.
@@ -302,12 +432,13 @@ double BoardMeasure(const SeenBoard& board, const Pool& pool) {
     return total;
 }
 
-// The exact expected final total of a board whose next card is not yet
-// known, every later card placed where it is worth most (exactly so: each
-// later choice is itself weighed exactly). Practical up to three open
-// squares; with one or none the measure is already exact.
+// The exact expected final total of a board with at most two squares open
+// whose next card is not yet known, that card placed where it is worth most:
+// once it is down, the measure is exact, so the best square by the measure
+// is the best square.
 double ExactValue(const SeenBoard& board, const Pool& pool) {
     const int open = OpenCount(board);
+    assert(open <= 2);
     if (open <= 1) {
         return BoardMeasure(board, pool);
     }
@@ -316,27 +447,8 @@ double ExactValue(const SeenBoard& board, const Pool& pool) {
         const auto card = static_cast<CardCode>(std::countr_zero(rest));
         Pool after = pool;
         after.Remove(card);
-        if (open == 2) {
-            const Placements placements = WeighPlacements(board, card, after, true);
-            sum += placements.base + placements.delta[placements.best];
-            continue;
-        }
-        double best = 0.0;
-        bool first = true;
-        SeenBoard next = board;
-        for (int square = 0; square < kSquares; ++square) {
-            if (board[square] != kOpenSquare) {
-                continue;
-            }
-            next[square] = card;
-            const double value = ExactValue(next, after);
-            next[square] = kOpenSquare;
-            if (first || value > best) {
-                best = value;
-                first = false;
-            }
-        }
-        sum += best;
+        const Placements placements = WeighPlacements(board, card, after, true);
+        sum += placements.base + placements.delta[placements.best];
     }
     return sum / pool.count;
 }
@@ -433,7 +545,7 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
     const Pool pool = Pool::Of(UnseenCards(board, inHand));
     const int open = OpenCount(board);
 
-    if (open - 1 <= kExactOpenSquares + 1) {
+    if (open - 1 <= kExactOpenSquares) {
         // Few enough squares to weigh every one exactly.
         for (int square = 0; square < kSquares; ++square) {
             if (board[square] != kOpenSquare) {

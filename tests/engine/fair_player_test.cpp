@@ -150,7 +150,7 @@ TEST(FairPlayerLine, EqualsCountingEveryDraw) {
                     CountEveryDraw(c.placed, c.unseen), 1e-9);
     }
     // And lines of random cards, placed and unseen drawn from a deck.
-    for (int seed = 1; seed <= 10; ++seed) {
+    for (int seed = 1; seed <= 40; ++seed) {
         const Deck deck = ShuffledDeck(seed);
         const int placed = seed % 5;
         const std::vector<CardCode> line(deck.begin(), deck.begin() + placed);
