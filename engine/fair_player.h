@@ -56,9 +56,11 @@ double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen);
 struct FairBudget {
     // Sampled futures for each square the search keeps. The answer repeats
     // for a given board, card, seed and Samples, as long as TimeLimit does
-    // not cut the search short.
-    int32_t Samples = 200;
-    // Wall time after which no further sample starts; zero for none.
+    // not cut the search short. A hundred take about 0.1 s a move at the
+    // start of a deal on one core, far less later on.
+    int32_t Samples = 100;
+    // Wall time after which no further sample starts; zero for none. The
+    // game should set one (0.1 s) so that a slow machine still answers.
     std::chrono::steady_clock::duration TimeLimit{};
     // How many squares, the best by the static measure, are searched.
     int16_t Candidates = 4;

@@ -81,6 +81,10 @@ struct Played {
 // checks the total against PlayFairDeal's for the first deal.
 Played PlayDeals(int deals, FairPlayerKind kind, const FairBudget& budget) {
     const std::atomic<bool> stop{false};
+    // The rank table is built on first use; that once is not a move's time.
+    SeenBoard empty;
+    empty.fill(kOpenSquare);
+    benchmark::DoNotOptimize(StaticFairChoice(empty, 0));
     Played played;
     for (int index = 0; index < deals; ++index) {
         const Deck deck = BenchDeck(index);
