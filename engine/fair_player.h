@@ -56,9 +56,10 @@ double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen);
 struct FairBudget {
     // Sampled futures for each square the search keeps. The answer repeats
     // for a given board, card, seed and Samples, as long as TimeLimit does
-    // not cut the search short. A hundred take about 0.1 s a move at the
-    // start of a deal on one core, far less later on.
-    int32_t Samples = 100;
+    // not cut the search short. Fifty take about 40 ms a move in the median
+    // on one core, up to 150 ms early in a deal; twice as many played no
+    // better over a hundred deals.
+    int32_t Samples = 50;
     // Wall time after which no further sample starts; zero for none. The
     // game should set one (0.1 s) so that a slow machine still answers.
     std::chrono::steady_clock::duration TimeLimit{};

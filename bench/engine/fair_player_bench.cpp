@@ -31,7 +31,7 @@ namespace gridwell {
 namespace {
 
 // The budget the game is recommended to give the searching player.
-constexpr int32_t kRecommendedSamples = 100;
+constexpr int32_t kRecommendedSamples = 50;
 constexpr int16_t kRecommendedCandidates = 4;
 
 int EnvironmentCount(const char* name, int fallback) {
