@@ -112,35 +112,51 @@ struct Pool {
         --count;
         --rankCount[RankIndex(card)];
         --suitCount[SuitIndex(card)];
-        subsetsCounted = false;
+        if (subsetsCounted) {
+            // The counts' generating function loses the factor (1 + y x^pips)
+            // of this card; dividing it out keeps them exact.
+            const int pips = PipValue(RankOf(card));
+            for (int j = 1; j <= 5; ++j) {
+                for (int sum = pips; sum <= 15; ++sum) {
+                    subsets[j][sum] -= subsets[j - 1][sum - pips];
+                }
+            }
+            assert(subsets == CountSubsets());
+        }
     }
 
     // subsets[j][s]: how many sets of j unseen cards (0..5) have pips adding
-    // to s (0..15). Counted when first asked for, for every line alike.
+    // to s (0..15). Counted when first asked for, for every line alike, and
+    // kept as cards leave the pool, so that a future counts them once.
     using SubsetCounts = std::array<std::array<int64_t, 16>, 6>;
     const SubsetCounts& Subsets() const {
         if (!subsetsCounted) {
-            subsets = {};
-            subsets[0][0] = 1;
-            for (int r = 0; r < kRanks; ++r) {
-                const int available = rankCount[r];
-                const int pips = PipValue(static_cast<Rank>(r + 1));
-                for (int j = 5; j >= 1; --j) {
-                    for (int sum = 15; sum >= pips; --sum) {
-                        int64_t more = 0;
-                        for (int t = 1; t <= std::min(available, j) && t * pips <= sum; ++t) {
-                            more += kChoose[available][t] * subsets[j - t][sum - t * pips];
-                        }
-                        subsets[j][sum] += more;
-                    }
-                }
-            }
+            subsets = CountSubsets();
             subsetsCounted = true;
         }
         return subsets;
     }
 
   private:
+    SubsetCounts CountSubsets() const {
+        SubsetCounts counts{};
+        counts[0][0] = 1;
+        for (int r = 0; r < kRanks; ++r) {
+            const int available = rankCount[r];
+            const int pips = PipValue(static_cast<Rank>(r + 1));
+            for (int j = 5; j >= 1; --j) {
+                for (int sum = 15; sum >= pips; --sum) {
+                    int64_t more = 0;
+                    for (int t = 1; t <= std::min(available, j) && t * pips <= sum; ++t) {
+                        more += kChoose[available][t] * counts[j - t][sum - t * pips];
+                    }
+                    counts[j][sum] += more;
+                }
+            }
+        }
+        return counts;
+    }
+
     mutable bool subsetsCounted = false;
     mutable SubsetCounts subsets{};
 };
@@ -225,48 +241,67 @@ double RankExpectationBySets(const CardCode* placed, int placedCount, const Pool
              (static_cast<double>(n) * (n - 1));
 
     // Runs: for each stretch of ranks, the hands holding all of it and
-    // neither rank beside it, weighted by the ways to pick the run.
-    double runs = 0.0;
-    for (int length = 3; length <= 5; ++length) {
-        for (int low = 0; low + length <= kRanks; ++low) {
-            const int high = low + length - 1;
-            const bool belowExists = low > 0;
+    // neither rank beside it, weighted by the ways to pick the run. Rank r of
+    // the stretch contributes the polynomial sum over d drawn cards of
+    // C(available, d) * (placed + d) x^d, so a stretch's ways are the
+    // product's coefficients against the ways to draw the rest elsewhere; a
+    // longer stretch from the same low rank extends the shorter's product.
+    using Poly = std::array<int64_t, 6>;
+    auto rankPoly = [&](int r) {
+        Poly poly{};
+        const int available = pool.rankCount[r];
+        for (int d = placedOfRank[r] > 0 ? 0 : 1; d <= std::min(available, drawn); ++d) {
+            poly[d] = kChoose[available][d] * (placedOfRank[r] + d);
+        }
+        return poly;
+    };
+    // Added up by length, then by low rank, as they always were: a different
+    // order rounds differently and moves choices between squares of equal
+    // worth.
+    std::array<std::array<double, kRanks>, 3> runTerms{};
+    for (int low = 0; low + 3 <= kRanks; ++low) {
+        if (low > 0 && placedOfRank[low - 1] > 0) {
+            continue;
+        }
+        Poly product{};
+        product[0] = 1;
+        int inStretch = 0;
+        for (int high = low; high < low + 5 && high < kRanks; ++high) {
+            const Poly factor = rankPoly(high);
+            Poly next{};
+            bool any = false;
+            for (int k = 0; k <= drawn; ++k) {
+                int64_t coefficient = 0;
+                for (int i = 0; i <= k; ++i) {
+                    coefficient += product[i] * factor[k - i];
+                }
+                next[k] = coefficient;
+                any = any || coefficient != 0;
+            }
+            if (!any) {
+                break;
+            }
+            product = next;
+            inStretch += pool.rankCount[high];
+            const int length = high - low + 1;
             const bool aboveExists = high + 1 < kRanks;
-            if ((belowExists && placedOfRank[low - 1] > 0) ||
-                (aboveExists && placedOfRank[high + 1] > 0)) {
+            if (length < 3 || (aboveExists && placedOfRank[high + 1] > 0)) {
                 continue;
             }
-            int others = n;
-            int missing = 0;
-            for (int r = low; r <= high; ++r) {
-                others -= pool.rankCount[r];
-                if (placedOfRank[r] == 0) {
-                    if (pool.rankCount[r] == 0) {
-                        missing = drawn + 1;
-                    }
-                    ++missing;
-                }
-            }
-            if (missing > drawn) {
-                continue;
-            }
-            others -= (belowExists ? pool.rankCount[low - 1] : 0) +
-                      (aboveExists ? pool.rankCount[high + 1] : 0);
-            // Every count of drawn cards of each rank of the stretch.
+            const int others = n - inStretch - (low > 0 ? pool.rankCount[low - 1] : 0) -
+                               (aboveExists ? pool.rankCount[high + 1] : 0);
             int64_t ways = 0;
-            auto spread = [&](auto& self, int r, int left, int64_t weight) -> void {
-                if (r > high) {
-                    ways += weight * kChoose[others][left];
-                    return;
-                }
-                const int available = pool.rankCount[r];
-                for (int d = placedOfRank[r] > 0 ? 0 : 1; d <= std::min(available, left); ++d) {
-                    self(self, r + 1, left - d,
-                         weight * kChoose[available][d] * (placedOfRank[r] + d));
-                }
-            };
-            spread(spread, low, drawn, 1);
-            runs += static_cast<double>(length) * static_cast<double>(ways) / hands;
+            for (int k = 0; k <= drawn; ++k) {
+                ways += product[k] * kChoose[others][drawn - k];
+            }
+            runTerms[length - 3][low] =
+                static_cast<double>(length) * static_cast<double>(ways) / hands;
+        }
+    }
+    double runs = 0.0;
+    for (const auto& byLow : runTerms) {
+        for (double term : byLow) {
+            runs += term;
         }
     }
     return 2.0 * fifteens + 2.0 * pairs + runs;

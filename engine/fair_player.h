@@ -56,9 +56,12 @@ double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen);
 struct FairBudget {
     // Sampled futures for each square the search keeps. The answer repeats
     // for a given board, card, seed and Samples, as long as TimeLimit does
-    // not cut the search short. Fifty take about 40 ms a move in the median
-    // on one core, up to 150 ms early in a deal; twice as many played no
-    // better over a hundred deals.
+    // not cut the search short. Fifty on four squares take about 32 ms a
+    // move in the median on one core, up to 110 ms early in a deal (300
+    // deals, 60.9 points, 79.5 % of the best arrangement). Neither twice as
+    // many, nor futures cut short after four cards with three times as many,
+    // nor eight squares halved down to two played better over a hundred
+    // deals side by side.
     int32_t Samples = 50;
     // Wall time after which no further sample starts; zero for none. The
     // game should set one (0.1 s) so that a slow machine still answers.
