@@ -19,7 +19,6 @@
 namespace gridwell {
 
 inline constexpr int kCardBackColumns = 8;
-inline constexpr int kCardBackCount = kLastCardBack - kFirstCardBack + 1;
 
 class CardBackDialog final : public QDialog {
     Q_OBJECT
