@@ -28,6 +28,9 @@ enum class Change : uint32_t {
     UndoRedo = 1u << 6,
     // The computer's best so far (while its search runs).
     ComputerProgress = 1u << 7,
+    // A hint for the card in hand arrived. One goes with every change of
+    // Board, which drops it.
+    Hint = 1u << 8,
 };
 
 class Changes {

@@ -97,6 +97,7 @@ bool GameModel::Place(GridPosition position) {
 }
 
 void GameModel::PlaceCard(GridPosition position) {
+    DropHint();
     Sound(SoundEffect::PutCard);
     filled_[position] = true;
     if (!state_.PlaceCard(position)) {
@@ -124,6 +125,7 @@ bool GameModel::Undo() {
 }
 
 void GameModel::TakeBackLast() {
+    DropHint();
     const MoveRecord move = state_.TakeBackLastCard();
     filled_[move.Position] = false;
     redo_.insert(redo_.begin(), move.Position);
@@ -326,6 +328,8 @@ bool GameModel::Start(GameKind kind, int32_t number) {
 }
 
 void GameModel::ClearGame(bool newDeal) {
+    DropHint();
+    hintTaken_ = false;
     state_.ResetGame(newDeal);
     state_.Board[kHandSquare] = state_.DeckOrder[state_.CardIndex];
     filled_.fill(false);
@@ -463,6 +467,38 @@ bool GameModel::SetCardBack(int16_t back) {
     options_.CardBack = back;
     OptionChanged(GameOption::CardBack);
     return true;
+}
+
+bool GameModel::AskHint() {
+    if (services_.Hint == nullptr || IsFinished() || hint_.has_value() || hintAsked_) {
+        return false;
+    }
+    SeenBoard board;
+    for (GridPosition p = 0; p < kSquares; ++p) {
+        board[p] = filled_[p] ? CardOn(p) : kOpenSquare;
+    }
+    hintAsked_ = true;
+    hintTaken_ = true;
+    services_.Hint->Request(MovesMade(), board, CardInHand());
+    return true;
+}
+
+void GameModel::HintFound(int move, GridPosition square, double expectedTotal) {
+    if (!hintAsked_ || move != MovesMade() || IsFinished() || square < 0 || square >= kSquares ||
+        filled_[square]) {
+        return;
+    }
+    hintAsked_ = false;
+    hint_ = Hint{square, expectedTotal};
+    Notify(Change::Hint);
+}
+
+void GameModel::DropHint() {
+    if (hintAsked_ && services_.Hint != nullptr) {
+        services_.Hint->Cancel();
+    }
+    hintAsked_ = false;
+    hint_.reset();
 }
 
 }  // namespace gridwell

@@ -42,6 +42,13 @@ enum class GameKind { NewGame, SelectGame, HistoryEntry, Replay };
 enum class ResultKind : int { Player = 0, Computer = 1, BestPossible = 2 };
 inline constexpr int kResultKinds = 3;
 
+// Where the fair player would put the card in hand, and the final total it
+// expects if the player follows it from here.
+struct Hint {
+    GridPosition Square = 0;
+    double ExpectedTotal = 0;
+};
+
 // A finished game's result: the total and the arrangement that makes it.
 struct GameResult {
     int Total = 0;
@@ -126,6 +133,23 @@ class GameModel {
     // number or an item that deals nothing.
     bool Start(GameKind kind, int32_t number = 0);
 
+    // ---- Hints ----
+
+    // Asks the advisor where the card in hand should go; the answer shows
+    // as CurrentHint. Refused when the game is over, with no advisor, or
+    // while the answer for this card is shown or coming. The game counts as
+    // one in which a hint was taken.
+    bool AskHint();
+    // The advisor's answer, on the model's thread. Dropped unless `move` is
+    // still the placements made and the game runs, or when the square is not
+    // open.
+    void HintFound(int move, GridPosition square, double expectedTotal);
+    // The hint for the card in hand, until a card is placed or taken back
+    // or another game starts.
+    const std::optional<Hint>& CurrentHint() const { return hint_; }
+    // A hint was asked for in this game (since its first card).
+    bool HintTaken() const { return hintTaken_; }
+
     // ---- Results ----
 
     // The result of `kind` once the game is over and it is known: the
@@ -184,6 +208,9 @@ class GameModel {
     void ClearGame(bool newDeal);
     bool ResumeKeptGame();
     void StartComputer();
+    // The hint shown or asked for belongs to the card in hand: it goes with
+    // every change of the board.
+    void DropHint();
 
     const GameServices services_;
     std::vector<GameListener*> listeners_;
@@ -198,6 +225,9 @@ class GameModel {
     ResultKind laidOut_ = ResultKind::Player;
     std::optional<GameResult> computerResult_;
     HighScoreState highScores_;
+    std::optional<Hint> hint_;
+    bool hintAsked_ = false;  // an answer for the card in hand is coming
+    bool hintTaken_ = false;
     // Placing a kept game's cards again: no sounds, nothing written.
     bool resuming_ = false;
     // An unreadable high-score table is told once a run: every game finds it

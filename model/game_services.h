@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/best_arrangement.h"
+#include "engine/fair_player.h"
 #include "game/game_state.h"
 #include "model/game_listener.h"
 #include "model/game_options.h"
@@ -53,6 +54,20 @@ class BestPossibleFinder {
     // Finds the answer now if it is not there yet (a few milliseconds): the
     // end of a game shows it with the other results.
     virtual void FinishNow(int32_t gameNumber, const Deck& deck) = 0;
+};
+
+// Weighs where the card in hand should go knowing only what the player
+// knows (the board and the card in hand, never the cards to come), for the
+// Hint command.
+class HintAdvisor {
+  public:
+    virtual ~HintAdvisor() = default;
+    // Starts weighing `inHand` on `board` (kOpenSquare on open squares); the
+    // answer comes later, through GameModel::HintFound with `move`, the
+    // placements made when asked. A new request replaces one still running.
+    virtual void Request(int move, const SeenBoard& board, CardCode inHand) = 0;
+    // Drops the running request, if any: its answer never comes.
+    virtual void Cancel() = 0;
 };
 
 // The player's options and history as the preferences file keeps them.
@@ -107,6 +122,8 @@ struct GameServices {
     BestPossibleFinder* BestPossible = nullptr;
     // Null: nothing is read or kept.
     GameRecord* Record = nullptr;
+    // Null: no hints.
+    HintAdvisor* Hint = nullptr;
 };
 
 }  // namespace gridwell

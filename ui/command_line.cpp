@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/best_score_command.h"
+#include "ui/fair_score_command.h"
 
 // The build hands the version over; the default only keeps an odd build
 // compiling.
@@ -27,6 +28,11 @@ constexpr std::array kOptions{
                       "print the best total of each game and an arrangement that reaches it",
                       [](const CommandLineCall& call) {
                           return RunBestScoreCommand(call.Operands, call.Out, call.Err);
+                      }},
+    CommandLineOption{kFairScoreOption, "N [N...]",
+                      "print the total of each game played knowing only the cards shown",
+                      [](const CommandLineCall& call) {
+                          return RunFairScoreCommand(call.Operands, call.Out, call.Err);
                       }},
     CommandLineOption{"--help", "", "print this help and exit", PrintUsage},
     CommandLineOption{"--version", "", "print the version and exit", PrintVersion},

@@ -111,6 +111,7 @@ void MainWindow::ConnectMenus() {
     on(menus_.Sounds, [this] { OnSounds(); });
     on(menus_.HighScores, [this] { OnHighScores(); });
     on(menus_.CardBack, [this] { OnCardBack(); });
+    on(menus_.Hint, [this] { OnHint(); });
     on(menus_.ShowStarterCard, [this] { OnShowStarterCard(); });
     on(menus_.PreviewNextCard, [this] { OnPreviewNextCard(); });
     on(menus_.ShowRemainingCards, [this] { OnShowRemainingCards(); });
@@ -143,6 +144,9 @@ void MainWindow::GameChanged(Changes changes) {
     if (changes.Has(Change::UndoRedo) || changes.Has(Change::Board)) {
         ShowUndoRedo();
     }
+    if (changes.Has(Change::Hint)) {
+        ShowHint();
+    }
     // A finished game and a best possible found after it count in the
     // statistics.
     if (statisticsWindow_ != nullptr &&
@@ -174,6 +178,20 @@ void MainWindow::ShowHistory() {
 void MainWindow::ShowUndoRedo() {
     menus_.Undo->setEnabled(Game().CanUndo());
     menus_.Redo->setEnabled(Game().CanRedo());
+    menus_.Hint->setEnabled(!Game().IsFinished());
+}
+
+void MainWindow::OnHint() {
+    // Asked again for the card it is for, the hint is said again.
+    if (!Game().AskHint() && Game().CurrentHint()) {
+        ShowHint();
+    }
+}
+
+void MainWindow::ShowHint() {
+    if (const std::optional<Hint>& hint = Game().CurrentHint()) {
+        table_->FocusSquare(hint->Square, HintNote(Game()));
+    }
 }
 
 void MainWindow::PlaySound(SoundEffect effect) {

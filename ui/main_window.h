@@ -63,6 +63,9 @@ class MainWindow final : public QMainWindow, private GameListener {
     void OnSounds();
     void OnHighScores();
     void OnCardBack();
+    // Asks where the card in hand should go; the answer marks its square and
+    // takes the keyboard there, which a screen reader says.
+    void OnHint();
     void OnShowStarterCard();
     void OnPreviewNextCard();
     void OnShowRemainingCards();
@@ -94,6 +97,7 @@ class MainWindow final : public QMainWindow, private GameListener {
     void ShowOptions();
     void ShowHistory();
     void ShowUndoRedo();
+    void ShowHint();
 
     Program& program_;
     TableView* table_ = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/thinking/best_arrangement_qt.h"
 #include "ui/thinking/computer_search_qt.h"
 #include "ui/thinking/computer_thinking.h"
+#include "ui/thinking/fair_hint_advisor.h"
 #include "ui/thinking/model_services.h"
 #include "ui/thinking/thinking_feed.h"
 
@@ -50,7 +51,11 @@ struct Program {
     // The running game.
     SearchOpponent Opponent;
     BestPossibleService BestPossibleFinder{BestPossible};
-    GameModel Game{GameServices{&Opponent, &BestPossibleFinder, &Record}};
+    // Where the card in hand should go, for the Hint command.
+    FairHintAdvisor Hints{[this](int move, GridPosition square, double expectedTotal) {
+        Game.HintFound(move, square, expectedTotal);
+    }};
+    GameModel Game{GameServices{&Opponent, &BestPossibleFinder, &Record, &Hints}};
 
     // Loads the scoring library's search into the game; null before.
     void AttachSearch(std::unique_ptr<ComputerSearchQt> search);

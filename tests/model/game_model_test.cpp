@@ -95,6 +95,22 @@ class FakeRecord final : public GameRecord {
     std::vector<PlayerNotice> notices;
 };
 
+class FakeAdvisor final : public HintAdvisor {
+  public:
+    void Request(int move, const SeenBoard& board, CardCode inHand) override {
+        requests.push_back({move, board, inHand});
+    }
+    void Cancel() override { ++cancels; }
+
+    struct Asked {
+        int move;
+        SeenBoard board;
+        CardCode inHand;
+    };
+    std::vector<Asked> requests;
+    int cancels = 0;
+};
+
 class Recorder final : public GameListener {
   public:
     void GameChanged(Changes changes) override { this->changes.push_back(changes); }
@@ -138,7 +154,8 @@ class GameModelTest : public ::testing::Test {
     FakeComputer computer;
     FakeBestPossible bestPossible;
     FakeRecord record;
-    GameModel model{GameServices{&computer, &bestPossible, &record}};
+    FakeAdvisor advisor;
+    GameModel model{GameServices{&computer, &bestPossible, &record, &advisor}};
     Recorder heard;
 };
 
@@ -231,6 +248,54 @@ TEST_F(GameModelTest, RefusesWhatIsNotAllowed) {
     EXPECT_FALSE(model.SetCardBack(kLastCardBack + 1));
     // Nothing refused changed the game.
     ExpectSameBoard(model.State(), Reference({7}));
+}
+
+// A hint is asked for the card in hand on the board as the player sees it,
+// shows once its answer comes, and belongs to that card alone: a placement,
+// an undo or a new game drops it, and a late answer for an earlier card is
+// not shown.
+TEST_F(GameModelTest, AHintBelongsToTheCardInHand) {
+    PlayOn({6, 1});
+    EXPECT_FALSE(model.HintTaken());
+    ASSERT_TRUE(model.AskHint());
+    EXPECT_FALSE(model.AskHint()) << "one answer is coming already";
+    ASSERT_EQ(advisor.requests.size(), 1u);
+    const FakeAdvisor::Asked& asked = advisor.requests[0];
+    EXPECT_EQ(asked.move, 2);
+    EXPECT_EQ(asked.inHand, model.CardInHand());
+    for (GridPosition p = 0; p < kSquares; ++p) {
+        EXPECT_EQ(asked.board[p], p == 6 || p == 1 ? model.CardOn(p) : kOpenSquare) << p;
+    }
+    EXPECT_TRUE(model.HintTaken());
+
+    model.HintFound(2, 6, 60.0);  // a filled square is no answer
+    EXPECT_FALSE(model.CurrentHint());
+    model.HintFound(2, 9, 61.5);
+    ASSERT_TRUE(model.CurrentHint());
+    EXPECT_EQ(model.CurrentHint()->Square, 9);
+    EXPECT_DOUBLE_EQ(model.CurrentHint()->ExpectedTotal, 61.5);
+    EXPECT_EQ(heard.Count(Change::Hint), 1);
+    EXPECT_FALSE(model.AskHint()) << "the answer for this card is shown";
+
+    ASSERT_TRUE(model.Place(9));
+    EXPECT_FALSE(model.CurrentHint());
+    ASSERT_TRUE(model.AskHint());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(advisor.cancels, 1) << "the answer no one waits for is dropped";
+    model.HintFound(3, 4, 59.0);
+    EXPECT_FALSE(model.CurrentHint()) << "an answer for a card taken back";
+
+    ASSERT_TRUE(model.Start(GameKind::Replay));
+    EXPECT_FALSE(model.HintTaken());
+}
+
+TEST_F(GameModelTest, NoHintOnceTheGameIsOverOrWithoutAnAdvisor) {
+    PlayOn(ReadingOrder());
+    EXPECT_FALSE(model.AskHint());
+    GameModel alone{GameServices{}};
+    alone.StartUp(kGame);
+    EXPECT_FALSE(alone.AskHint());
+    EXPECT_TRUE(advisor.requests.empty());
 }
 
 TEST_F(GameModelTest, UndoThenRedoGivesBackTheSameBoard) {

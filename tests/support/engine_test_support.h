@@ -15,6 +15,7 @@
 #include "game/deal.h"
 #include "game/game_state.h"
 #include "scoring/hand_scorer.h"
+#include "tests/support/laid_out_total.h"
 
 namespace gridwell::testing_support {
 
@@ -95,23 +96,6 @@ inline int32_t GameWithJackStarter() {
             return game;
         }
     }
-}
-
-// The total the game itself gives `solution` laid out on `gameNumber`'s deal:
-// ScoreHand over the eight hands, and 2 for a jack starter.
-inline int LaidOutTotal(int32_t gameNumber, const Solution& solution) {
-    GameState state;
-    state.GameNumberChosen = true;
-    state.ChosenGameNumber = gameNumber;
-    state.ResetGame(true);
-    for (int k = 1; k <= kMoves; ++k) {
-        state.PlaceCardFromSolution(solution[k]);
-    }
-    int total = state.StarterRank == kJack ? kHeelsPoints : 0;
-    for (int16_t i = 1; i <= kHands; ++i) {
-        total += ScoreHand(state, HandKind::Row, i) + ScoreHand(state, HandKind::Column, i);
-    }
-    return total;
 }
 
 template <typename Condition>

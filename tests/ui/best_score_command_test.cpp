@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quadix --best-score: one line per game, or a refusal with status 2 and
-// nothing on standard output.
+// quadix --best-score and --fair-score: one line per game, or a refusal with
+// status 2 and nothing on standard output.
 #include "ui/best_score_command.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 
 #include "engine/best_arrangement.h"
 #include "game/deal.h"
+#include "tests/support/laid_out_total.h"
+#include "ui/fair_score_command.h"
 #include "ui/game_number_entry.h"
 
 namespace gridwell {
@@ -79,6 +81,38 @@ INSTANTIATE_TEST_SUITE_P(Refused, BestScoreRefusalTest,
                                                "SevenCharacters", {"1000000"}, kTooLargeMessage},
                                            RefusedCase{"EmptyText", {"5", ""}, "no game number"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The fair game's line holds the deal's own cards, its total is what the game
+// counts for that arrangement (and no more than the best), and a second run
+// prints the very same line.
+TEST(FairScoreCommandTest, PrintsAFairGameOfTheDealTheSameEveryTime) {
+    constexpr int32_t kGame = 482;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunFairScoreCommand({std::to_string(kGame)}, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    const std::vector<std::string> words = Words(out.str());
+    ASSERT_EQ(words.size(), 18u) << out.str();
+    EXPECT_EQ(words[0], std::to_string(kGame));
+
+    Random random;
+    const Deck deck = DeckFromGameNumber(kGame, random);
+    Solution arrangement{};
+    for (int k = 1; k <= kMoves; ++k) {
+        const CardCode card = deck[k - 1];
+        const std::string name = RankLabel(RankOf(card)) + "CDHS"[SuitCodeOf(card) - kClubs];
+        const auto square = std::find(words.begin() + 2, words.end(), name);
+        ASSERT_NE(square, words.end()) << name;
+        arrangement[k] = static_cast<GridPosition>(square - (words.begin() + 2));
+    }
+    const int total = std::stoi(words[1]);
+    EXPECT_EQ(total, testing_support::LaidOutTotal(kGame, arrangement));
+    EXPECT_LE(total, BestArrangement(deck).Total);
+
+    std::ostringstream again;
+    ASSERT_EQ(RunFairScoreCommand({std::to_string(kGame)}, again, err), 0);
+    EXPECT_EQ(again.str(), out.str());
+}
 
 }  // namespace
 }  // namespace gridwell

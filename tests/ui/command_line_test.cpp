@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"BestScore", {"--best-score", "482"}, 0, "482 73 ", ""},
         // The option's own refusal comes through unchanged.
         CommandLineCase{"BestScoreRefusal", {"--best-score", "0"}, 2, "", "--best-score: \"0\""},
+        CommandLineCase{"FairScoreRefusal", {"--fair-score", "x"}, 2, "", "--fair-score: \"x\""},
         CommandLineCase{
             "UnknownOption", {"--frobnicate"}, 2, "", "unknown option \"--frobnicate\""},
         CommandLineCase{"QtOption", {"-style", "fusion"}, 2, "", "unknown option \"-style\""},

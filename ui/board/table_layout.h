@@ -34,6 +34,11 @@ constexpr QRect SquareRect(GridPosition position) {
 // The frame on the square that has the keyboard: dark enough for the light
 // grey of an open square, inside its edge so the neighbours' frames never meet.
 inline const QColor kSquareFocusColour(0, 0, 128);
+// The square a hint recommends: a frame on its edge, outside the keyboard's,
+// and the expected final total along its foot.
+inline const QColor kHintColour(224, 112, 0);
+inline constexpr int kHintFrameWidth = 2;
+inline constexpr int kHintTextHeight = 14;
 inline constexpr int kSquareFocusWidth = 3;
 inline constexpr int kSquareFocusInset = 3;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/table_names.h"
 
+#include <cmath>
+
 #include "ui/board/breakdown_panel.h"
 #include "ui/board/table_texts.h"
 
@@ -53,6 +55,20 @@ std::string PlacementNote(const GameModel& game, GridPosition placed) {
                ".";
     }
     return note + CardToPlaceText(game) + ".";
+}
+
+std::string HintTotalText(double expectedTotal) {
+    return "About " + std::to_string(static_cast<int>(std::lround(expectedTotal)));
+}
+
+std::string HintNote(const GameModel& game) {
+    const std::optional<Hint>& hint = game.CurrentHint();
+    if (!hint || game.IsFinished()) {
+        return {};
+    }
+    return "Hint: " + CardName(game.CardInHand()) + " to " + Place(hint->Square) +
+           ". Expected final total about " +
+           std::to_string(static_cast<int>(std::lround(hint->ExpectedTotal))) + " points.";
 }
 
 std::string TakeBackNote(const GameModel& game, GridPosition reopened) {

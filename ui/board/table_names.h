@@ -32,6 +32,14 @@ std::string CardToPlaceText(const GameModel& game);
 // three results.
 std::string PlacementNote(const GameModel& game, GridPosition placed);
 
+// The expected final total as a hint shows it on its square: "About 61",
+// in whole points, as far as a search of sampled futures can tell it.
+std::string HintTotalText(double expectedTotal);
+
+// Said when a hint arrives, on the square it recommends: "Hint: seven of
+// hearts to row 2, column 3. Expected final total about 61 points."
+std::string HintNote(const GameModel& game);
+
 // Said when the card on `reopened` was taken back: "Three of hearts taken
 // back from row 2, column 1. Card to place: three of hearts."
 std::string TakeBackNote(const GameModel& game, GridPosition reopened);

@@ -6,6 +6,7 @@
 #include "ui/board/breakdown_panel.h"
 #include "ui/board/design_text.h"
 #include "ui/board/table_layout.h"
+#include "ui/board/table_names.h"
 #include "ui/board/table_texts.h"
 
 namespace gridwell {
@@ -93,6 +94,19 @@ void DrawCheatPreviews(QPainter& painter, const GameModel& game, CardPictures& c
     }
 }
 
+void DrawHint(QPainter& painter, const QRect& area, double expectedTotal) {
+    painter.setPen(kHintColour);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < kHintFrameWidth; ++i) {
+        painter.drawRect(area.adjusted(i, i, -i - 1, -i - 1));
+    }
+    const QRect foot(area.left(),
+                     area.bottom() - kSquareFocusInset - kSquareFocusWidth - kHintTextHeight,
+                     area.width(), kHintTextHeight);
+    DrawCentredText(painter, foot, HintTotalText(expectedTotal), DesignFont("MS Sans Serif", 8.25),
+                    kHintColour);
+}
+
 void DrawOpenSquares(QPainter& painter, const GameModel& game, const TableLook& look,
                      const TablePictures& pictures) {
     for (GridPosition p = 0; p < kSquares; ++p) {
@@ -112,6 +126,9 @@ void DrawOpenSquares(QPainter& painter, const GameModel& game, const TableLook& 
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(area.adjusted(0, 0, -1, -1));
             }
+        }
+        if (const std::optional<Hint>& hint = game.CurrentHint(); hint && hint->Square == p) {
+            DrawHint(painter, area, hint->ExpectedTotal);
         }
         if (look.FocusShown && Is(look.Focus, TableItemKind::Square, p)) {
             const QRect outer = area.adjusted(kSquareFocusInset, kSquareFocusInset,

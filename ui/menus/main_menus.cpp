@@ -73,6 +73,8 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     menus.Sounds = Item(options, "mnuSounds", "&Sounds");
     menus.HighScores = Item(options, "mnuScores", "&High Scores", K(Qt::CTRL | Qt::Key_S));
     menus.CardBack = Item(options, "mnuCardBack", "Card &Back...");
+    Separator(options, "mnuOptionsHyphen3");
+    menus.Hint = Item(options, "mnuHint", "H&int", K(Qt::Key_H));
 
     menus.Cheats = Menu(bar, "mnuCheats", "&Cheats");
     menus.ShowStarterCard = Item(*menus.Cheats, "mnuCheatsShowStarter", "&Show Starter Card");

@@ -37,6 +37,8 @@ struct MainMenus {
     QAction* Sounds = nullptr;
     QAction* HighScores = nullptr;
     QAction* CardBack = nullptr;
+    // After every item players know, so that theirs keep their places.
+    QAction* Hint = nullptr;
 
     QMenu* Cheats = nullptr;
     QAction* ShowStarterCard = nullptr;

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fair player: decides where the card in hand goes knowing only what a
+// person at the table knows, the cards on the board and the card in hand, and
+// so which cards are still unseen. The order of the deal (the cards still to
+// come and the starter) never reaches it.
+//
+// Its measure of a board is an exact expectation per line: each row and each
+// column counted as if its open squares and the starter were drawn at random
+// from the unseen cards, the eight lines taken one by one. That is exact for
+// the board's total once no placement is left to decide, and a good guide
+// before. The static player puts the card where that measure rises most; the
+// searching player plays sampled futures from the best few squares by it.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "game/cards.h"
+#include "game/deal.h"
+#include "game/game_state.h"
+
+namespace gridwell {
+
+// The board as the player sees it: the card on each square, kOpenSquare on a
+// square still open.
+inline constexpr CardCode kOpenSquare = -1;
+using SeenBoard = std::array<CardCode, kSquares>;
+
+// A set of cards: bit c is card code c.
+using CardMask = uint64_t;
+
+// The cards neither on the board nor in hand. inHand may be kOpenSquare
+// (none, as when only the starter is still to come).
+CardMask UnseenCards(const SeenBoard& board, CardCode inHand);
+
+// The expected points of one row or column holding `placed` (0..4 distinct
+// cards) when its open squares and the starter are drawn at random, without
+// replacement, from `unseen`: fifteens, runs and same-rank groups, flush and
+// the right jack, as a hand is counted. The starter's own two points for a
+// jack are not part of any line.
+//
+// Preconditions: no placed card is in `unseen`, and `unseen` holds at least
+// 5 - placed.size() cards.
+double ExpectedLinePoints(std::span<const CardCode> placed, CardMask unseen);
+
+// The eight lines' expected points summed, plus the expected two points of a
+// jack starter, the starter drawn from `unseen`. When at most one open square
+// is left this is the board's exact expected final total, whoever plays the
+// last card. Same preconditions as above, for every line.
+double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen);
+
+struct FairBudget {
+    // Sampled futures for each square the search keeps. The answer repeats
+    // for a given board, card, seed and Samples, as long as TimeLimit does
+    // not cut the search short. Fifty on four squares take about 32 ms a
+    // move in the median on one core, up to 110 ms early in a deal (300
+    // deals, 60.9 points, 79.5 % of the best arrangement). Neither twice as
+    // many, nor futures cut short after four cards with three times as many,
+    // nor eight squares halved down to two played better over a hundred
+    // deals side by side.
+    int32_t Samples = 50;
+    // Wall time after which no further sample starts; zero for none. The
+    // game should set one (0.1 s) so that a slow machine still answers.
+    std::chrono::steady_clock::duration TimeLimit{};
+    // How many squares, the best by the static measure, are searched.
+    int16_t Candidates = 4;
+};
+
+struct FairChoice {
+    // The recommended square: the highest expected total, the lowest square
+    // among equals. -1 only when no square is open.
+    GridPosition Square = -1;
+    // For an open square that was weighed: the expected final total if the
+    // card goes there and play goes on by the player's own policy (static
+    // measure for the static player and for squares the search left out).
+    std::array<double, kSquares> Expected{};
+    // Which open squares the search weighed with futures or exactly; the
+    // recommendation is always one of them.
+    std::array<bool, kSquares> Searched{};
+    // Futures averaged for each searched square; 0 for the static player, for
+    // an exact answer, or when stopped before the first sample finished.
+    int32_t Samples = 0;
+    // The searched values are exact expectations, no sampling involved (at
+    // most three squares open).
+    bool Exact = false;
+};
+
+// The static player: Expected is the per-line measure after the placement,
+// for every open square. Microseconds.
+//
+// Preconditions: inHand is a card not on the board, and a square is open.
+FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand);
+
+// The searching player. With at most three squares open it is exact (the
+// last card averaged over every starter, the one before it over every
+// pairing). Otherwise it rolls out budget.Samples random orders of the unseen
+// cards, the same orders for every searched square, placing each by the
+// static player, the last two cards and the starter averaged exactly.
+//
+// `stop` is read between samples: once it is set the search ends promptly and
+// returns what it has, which is always a valid choice (the static player's
+// when no sample finished). Same preconditions as StaticFairChoice.
+FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t seed,
+                            const FairBudget& budget, const std::atomic<bool>& stop);
+
+enum class FairPlayerKind : uint8_t { Static, Searching };
+
+struct FairGame {
+    Solution Arrangement{};  // entry k (1..16): the square of deck[k - 1]
+    int16_t Total = 0;       // the eight hands plus two for a jack starter
+};
+
+// Plays deck[0..15] card by card as the fair player, with deck[16] as the
+// starter, and counts the finished board as the game does. The player is
+// shown only the board and the card in hand at each move. Each move's search
+// is seeded from `seed` and the move's number. Nothing (nullopt) when `stop`
+// is set before the last card is placed.
+std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
+                                     const FairBudget& budget, uint64_t seed,
+                                     const std::atomic<bool>& stop);
+
+}  // namespace gridwell

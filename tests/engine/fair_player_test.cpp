@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fair player: its line measure against counting every draw, its last
+// choices against every remaining deal, and that the deal's order, the seed
+// and the stop flag reach it only as promised.
+#include "engine/fair_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "scoring/hand_count.h"
+
+namespace gridwell {
+namespace {
+
+constexpr Rank kJack = 11;
+
+CardCode Card(Rank rank, SuitCode suit) {
+    return CardOf(rank, suit);
+}
+
+CardMask MaskOf(const std::vector<CardCode>& cards) {
+    CardMask mask = 0;
+    for (CardCode card : cards) {
+        mask |= CardMask{1} << card;
+    }
+    return mask;
+}
+
+// The mean count of the line over every choice of its open squares' cards
+// from `unseen` and every starter among the rest.
+double CountEveryDraw(const std::vector<CardCode>& placed, const std::vector<CardCode>& unseen) {
+    const int open = 4 - static_cast<int>(placed.size());
+    const int n = static_cast<int>(unseen.size());
+    double sum = 0.0;
+    int64_t draws = 0;
+    std::vector<bool> chosen(n, false);
+    std::fill(chosen.begin(), chosen.begin() + open, true);
+    std::sort(chosen.begin(), chosen.end());  // first combination for next_permutation
+    do {
+        std::array<CardCode, 5> hand{};
+        int k = 0;
+        for (CardCode card : placed) {
+            hand[k++] = card;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (chosen[i]) {
+                hand[k++] = unseen[i];
+            }
+        }
+        for (int s = 0; s < n; ++s) {
+            if (!chosen[s]) {
+                hand[4] = unseen[s];
+                sum += CountHandPoints(hand);
+                ++draws;
+            }
+        }
+    } while (std::next_permutation(chosen.begin(), chosen.end()));
+    return sum / static_cast<double>(draws);
+}
+
+// The game's count of a full board with its starter.
+int FinalTotal(const SeenBoard& board, CardCode starter) {
+    int total = RankOf(starter) == kJack ? 2 : 0;
+    for (int line = 0; line < 4; ++line) {
+        std::array<CardCode, 5> row{};
+        std::array<CardCode, 5> column{};
+        for (int i = 0; i < 4; ++i) {
+            row[i] = board[line * 4 + i];
+            column[i] = board[i * 4 + line];
+        }
+        row[4] = column[4] = starter;
+        total += CountHandPoints(row) + CountHandPoints(column);
+    }
+    return total;
+}
+
+std::vector<CardCode> CardsIn(CardMask mask) {
+    std::vector<CardCode> cards;
+    for (CardCode card = 0; card < kCardsInDeck; ++card) {
+        if ((mask >> card & 1) != 0) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+Deck ShuffledDeck(int64_t seed) {
+    Deck deck{};
+    for (int i = 0; i < kCardsInDeck; ++i) {
+        deck[i] = static_cast<CardCode>(i);
+    }
+    Random random;
+    random.Reseed(seed);
+    for (int i = kCardsInDeck - 1; i > 0; --i) {
+        std::swap(deck[i], deck[std::min(static_cast<int>(random.Draw() * (i + 1)), i)]);
+    }
+    return deck;
+}
+
+// The board of a deck's first `count` cards laid out row by row.
+SeenBoard BoardOf(const Deck& deck, int count) {
+    SeenBoard board;
+    board.fill(kOpenSquare);
+    for (int i = 0; i < count; ++i) {
+        board[i] = deck[i];
+    }
+    return board;
+}
+
+struct LineCase {
+    const char* what;
+    std::vector<CardCode> placed;
+    std::vector<CardCode> unseen;
+};
+
+TEST(FairPlayerLine, EqualsCountingEveryDraw) {
+    const CardCode jh = Card(kJack, kHearts);
+    const std::vector<LineCase> cases = {
+        {"four placed, starter alone unknown",
+         {Card(5, kHearts), Card(5, kClubs), Card(10, kSpades), jh},
+         {Card(5, kDiamonds), Card(5, kSpades), Card(4, kHearts), Card(6, kHearts),
+          Card(13, kClubs), Card(1, kHearts), Card(9, kDiamonds)}},
+        {"three of a suit with its jack, flush and right jack possible",
+         {Card(2, kHearts), Card(3, kHearts), jh},
+         {Card(4, kHearts), Card(13, kHearts), Card(1, kHearts), Card(4, kClubs), Card(12, kSpades),
+          Card(9, kDiamonds), Card(8, kHearts), Card(7, kClubs)}},
+        {"mixed suits, unseen jacks",
+         {Card(7, kClubs), Card(8, kDiamonds), Card(6, kSpades)},
+         {Card(kJack, kClubs), Card(kJack, kDiamonds), Card(9, kClubs), Card(7, kHearts),
+          Card(1, kDiamonds), Card(8, kClubs), Card(3, kClubs), Card(12, kDiamonds)}},
+        {"two placed of one suit",
+         {Card(4, kSpades), Card(11, kSpades)},
+         {Card(1, kSpades), Card(5, kSpades), Card(6, kSpades), Card(5, kHearts), Card(10, kClubs),
+          Card(9, kSpades), Card(kJack, kDiamonds), Card(2, kDiamonds), Card(4, kHearts)}},
+        {"one placed",
+         {Card(5, kDiamonds)},
+         {Card(10, kDiamonds), Card(13, kDiamonds), Card(5, kHearts), Card(kJack, kDiamonds),
+          Card(4, kDiamonds), Card(6, kClubs), Card(1, kDiamonds), Card(12, kSpades)}},
+        {"empty line",
+         {},
+         {Card(kJack, kClubs), Card(5, kClubs), Card(10, kClubs), Card(4, kClubs), Card(6, kClubs),
+          Card(5, kDiamonds), Card(3, kHearts), Card(2, kSpades), Card(13, kHearts)}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(ExpectedLinePoints(c.placed, MaskOf(c.unseen)),
+                    CountEveryDraw(c.placed, c.unseen), 1e-9);
+    }
+    // And lines of random cards, placed and unseen drawn from a deck.
+    for (int seed = 1; seed <= 40; ++seed) {
+        const Deck deck = ShuffledDeck(seed);
+        const int placed = seed % 5;
+        const std::vector<CardCode> line(deck.begin(), deck.begin() + placed);
+        const std::vector<CardCode> unseen(deck.begin() + 4, deck.begin() + 4 + 6 + placed);
+        SCOPED_TRACE(seed);
+        EXPECT_NEAR(ExpectedLinePoints(line, MaskOf(unseen)), CountEveryDraw(line, unseen), 1e-9);
+    }
+}
+
+// With two squares open and a card in hand, what follows is decided by the
+// card alone: each square's value must be the mean over every next card and
+// starter, the next card on the square left. With one square open, the mean
+// over every starter.
+TEST(FairPlayerLastCards, ExactOverEveryRemainingDeal) {
+    for (int seed : {3, 4}) {
+        const Deck deck = ShuffledDeck(seed);
+        for (int placed : {14, 15}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", placed " << placed);
+            const SeenBoard board = BoardOf(deck, placed);
+            const CardCode inHand = deck[placed];
+            const std::vector<CardCode> unseen = CardsIn(UnseenCards(board, inHand));
+            std::array<double, kSquares> expected{};
+            for (int square = placed; square < kSquares; ++square) {
+                SeenBoard next = board;
+                next[square] = inHand;
+                double sum = 0.0;
+                int deals = 0;
+                for (CardCode last : unseen) {
+                    if (placed == 14) {
+                        next[square == 14 ? 15 : 14] = last;
+                    }
+                    for (CardCode starter : unseen) {
+                        if (placed == 14 ? starter != last : starter == last) {
+                            sum += FinalTotal(next, placed == 14 ? starter : last);
+                            ++deals;
+                        }
+                    }
+                }
+                expected[square] = sum / deals;
+            }
+            const GridPosition best = expected[15] > expected[placed] ? 15 : placed;
+            const std::atomic<bool> stop{false};
+            const FairChoice fixed = StaticFairChoice(board, inHand);
+            const FairChoice searched = SearchFairChoice(board, inHand, 1, FairBudget{}, stop);
+            for (int square = placed; square < kSquares; ++square) {
+                EXPECT_NEAR(fixed.Expected[square], expected[square], 1e-9) << square;
+                EXPECT_NEAR(searched.Expected[square], expected[square], 1e-9) << square;
+            }
+            EXPECT_EQ(fixed.Square, best);
+            EXPECT_EQ(searched.Square, best);
+            EXPECT_TRUE(searched.Exact);
+        }
+    }
+}
+
+TEST(FairPlayerChoice, EqualSquaresGoToTheLowest) {
+    SeenBoard empty;
+    empty.fill(kOpenSquare);
+    const FairChoice choice = StaticFairChoice(empty, Card(5, kHearts));
+    EXPECT_EQ(choice.Square, 0);
+    for (int square = 1; square < kSquares; ++square) {
+        EXPECT_EQ(choice.Expected[square], choice.Expected[0]);
+    }
+}
+
+// Two decks that agree up to a move and differ after it (later cards and
+// starter shuffled among themselves) must be played alike up to that move.
+TEST(FairPlayerDeal, NeverSeesTheCardsToCome) {
+    const std::atomic<bool> stop{false};
+    FairBudget budget;
+    budget.Samples = 4;
+    budget.Candidates = 2;
+    for (FairPlayerKind kind : {FairPlayerKind::Static, FairPlayerKind::Searching}) {
+        for (int shown : {3, 9}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << static_cast<int>(kind) << ", shown " << shown);
+            const Deck deck = ShuffledDeck(100 + shown);
+            Deck other = deck;
+            std::reverse(other.begin() + shown, other.begin() + kMoves + 1);
+            std::swap(other[kMoves], other[kMoves + 3]);
+            const auto game = PlayFairDeal(deck, kind, budget, 7, stop);
+            const auto otherGame = PlayFairDeal(other, kind, budget, 7, stop);
+            ASSERT_TRUE(game && otherGame);
+            for (int move = 1; move <= shown; ++move) {
+                EXPECT_EQ(game->Arrangement[move], otherGame->Arrangement[move]) << move;
+            }
+            SeenBoard finished{};
+            for (int move = 1; move <= kMoves; ++move) {
+                finished[game->Arrangement[move]] = deck[move - 1];
+            }
+            EXPECT_EQ(game->Total, FinalTotal(finished, deck[kMoves]));
+        }
+    }
+}
+
+TEST(FairPlayerSearch, RepeatsForASeedAndStopsWhenAsked) {
+    const Deck deck = ShuffledDeck(21);
+    const SeenBoard board = BoardOf(deck, 6);
+    const CardCode inHand = deck[6];
+    FairBudget budget;
+    budget.Samples = 6;
+    const std::atomic<bool> running{false};
+    const FairChoice first = SearchFairChoice(board, inHand, 42, budget, running);
+    const FairChoice again = SearchFairChoice(board, inHand, 42, budget, running);
+    EXPECT_EQ(first.Samples, 6);
+    EXPECT_EQ(first.Expected, again.Expected);
+    EXPECT_EQ(first.Square, again.Square);
+    EXPECT_EQ(std::count(first.Searched.begin(), first.Searched.end(), true), budget.Candidates);
+    EXPECT_TRUE(first.Searched[first.Square]);
+
+    // Stopped before it starts: the static player's choice.
+    const std::atomic<bool> stopped{true};
+    const FairChoice early = SearchFairChoice(board, inHand, 42, budget, stopped);
+    EXPECT_EQ(early.Samples, 0);
+    EXPECT_EQ(early.Square, StaticFairChoice(board, inHand).Square);
+    EXPECT_FALSE(PlayFairDeal(deck, FairPlayerKind::Static, budget, 42, stopped).has_value());
+
+    // Stopped while it runs a budget it could never finish.
+    std::atomic<bool> stop{false};
+    budget.Samples = 1'000'000'000;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+    });
+    const FairChoice cut = SearchFairChoice(board, inHand, 42, budget, stop);
+    stopper.join();
+    EXPECT_LT(cut.Samples, budget.Samples);
+    ASSERT_GE(cut.Square, 6);
+    EXPECT_EQ(board[cut.Square], kOpenSquare);
+}
+
+}  // namespace
+}  // namespace gridwell
