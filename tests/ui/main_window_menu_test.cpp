@@ -54,6 +54,8 @@ const MenuRow kMenus[] = {
     {"mnuOptions", "mnuSounds", -1, "&Sounds", "", true, true},
     {"mnuOptions", "mnuScores", -1, "&High Scores", "Ctrl+S", false, true},
     {"mnuOptions", "mnuCardBack", -1, "Card &Back...", "", false, true},
+    {"mnuOptions", "mnuOptionsHyphen3", -1, "-", "", false, true},
+    {"mnuOptions", "mnuHint", -1, "H&int", "H", false, true},
     {"", "mnuCheats", -1, "&Cheats", "", false, true},
     {"mnuCheats", "mnuCheatsShowStarter", -1, "&Show Starter Card", "", false, true},
     {"mnuCheats", "mnuCheatsPreviewNextCard", -1, "Preview &Next Card", "", false, true},
@@ -230,7 +232,7 @@ TEST_P(MainWindowMenuSeparators, AreDrawnAsLinesOnlyWithoutAStrayHyphen) {
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowMenuSeparators,
                          ::testing::Values(SeparatorMenu{"mnuGame", 2},
-                                           SeparatorMenu{"mnuOptions", 2},
+                                           SeparatorMenu{"mnuOptions", 3},
                                            SeparatorMenu{"mnuHelp", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
