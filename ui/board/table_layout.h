@@ -37,6 +37,7 @@ inline const QColor kSquareFocusColour(0, 0, 128);
 // The square a hint recommends: a frame on its edge, outside the keyboard's,
 // and the expected final total along its foot.
 inline const QColor kHintColour(224, 112, 0);
+inline const QColor kHintTextColour(128, 48, 0);
 inline constexpr int kHintFrameWidth = 2;
 inline constexpr int kHintTextHeight = 14;
 inline constexpr int kSquareFocusWidth = 3;

@@ -100,11 +100,14 @@ void DrawHint(QPainter& painter, const QRect& area, double expectedTotal) {
     for (int i = 0; i < kHintFrameWidth; ++i) {
         painter.drawRect(area.adjusted(i, i, -i - 1, -i - 1));
     }
-    const QRect foot(area.left(),
-                     area.bottom() - kSquareFocusInset - kSquareFocusWidth - kHintTextHeight,
-                     area.width(), kHintTextHeight);
-    DrawCentredText(painter, foot, HintTotalText(expectedTotal), DesignFont("MS Sans Serif", 8.25),
-                    kHintColour);
+    // On a label of its own, so that the empty place's dashed edge does not
+    // run through the figure.
+    const int inset = kSquareFocusInset + kSquareFocusWidth + 2;
+    const QRect label(area.left() + inset, area.bottom() - inset - kHintTextHeight,
+                      area.width() - 2 * inset, kHintTextHeight);
+    painter.fillRect(label, kPaleYellow);
+    DrawCentredText(painter, label, HintTotalText(expectedTotal), DesignFont("MS Sans Serif", 8.25),
+                    kHintTextColour);
 }
 
 void DrawOpenSquares(QPainter& painter, const GameModel& game, const TableLook& look,
