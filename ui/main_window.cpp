@@ -190,7 +190,7 @@ void MainWindow::OnHint() {
 
 void MainWindow::ShowHint() {
     if (const std::optional<Hint>& hint = Game().CurrentHint()) {
-        table_->FocusSquare(hint->Square, HintNote(Game()));
+        table_->FocusSquareAnew(hint->Square, HintNote(Game()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include "ui/board/breakdown_panel.h"
@@ -85,6 +86,25 @@ void TableView::FocusSquare(GridPosition position, std::string note) {
     if (position != kNoSquare) {
         FocusItem(TableItem{TableItemKind::Square, position}, std::move(note));
     }
+}
+
+void TableView::FocusSquareAnew(GridPosition position, std::string note) {
+    const TableItem square{TableItemKind::Square, position};
+    const GridPosition other = NextOpenSquareAfter(game_.OpenSquaresNow(), position);
+    if (focus_ != square || other == kNoSquare || other == position || !hasFocus() ||
+        !QAccessible::isActive()) {
+        FocusSquare(position, std::move(note));
+        return;
+    }
+    FocusSquare(other);
+    // Long enough for the screen reader to take the step as a focus change.
+    constexpr int kStepBackMilliseconds = 150;
+    QTimer::singleShot(kStepBackMilliseconds, this, [this, square, other, note] {
+        if (focus_ == TableItem{TableItemKind::Square, other} &&
+            ItemTakesFocus(game_, breakdown_, square)) {
+            FocusItem(square, note);
+        }
+    });
 }
 
 void TableView::FocusAfterPlacement(GridPosition placed, std::string note) {

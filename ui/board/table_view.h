@@ -44,6 +44,11 @@ class TableView final : public QWidget {
     // of it. `note` is said with it once (see FocusNote).
     void FocusItem(const std::optional<TableItem>& item, std::string note = {});
     void FocusSquare(GridPosition position, std::string note = {});
+    // FocusSquare for news about the square (a hint) that a screen reader
+    // must say even when the keyboard is there already: it says nothing of a
+    // focus that lands where it is, so the keyboard steps to another open
+    // square first and comes back a moment later.
+    void FocusSquareAnew(GridPosition position, std::string note);
     // After a card went to `placed`: the next open square in reading order,
     // after the last one the player's result.
     void FocusAfterPlacement(GridPosition placed, std::string note = {});
