@@ -12,11 +12,11 @@
 //   breakdown panel's hand and whether it shows, the pointer, tooltips;
 // - in a drawing: pictures of cards and boxes, and where they lie.
 //
-// The computer's search, the finder of the best arrangement and the files
-// are services it drives through small interfaces (model/game_services.h),
-// so a test drives whole games with fakes, and the program with the real
-// ones. Every command checks its own preconditions and refuses (returns
-// false, changes nothing) what is not allowed now.
+// The computer's search, the finder of the best arrangement, the hint's
+// advisor and the files are services it drives through small interfaces
+// (model/game_services.h), so a test drives whole games with fakes, and the
+// program with the real ones. Every command checks its own preconditions and
+// refuses (returns false, changes nothing) what is not allowed now.
 #pragma once
 
 #include <array>

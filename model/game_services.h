@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game model asks of the rest of the program: the computer's
-// search, the finder of the best arrangement, and the player's files. Each is
-// an interface so that the model stays free of threads, windows and disks,
+// search, the finder of the best arrangement, the hint's advisor, and the
+// player's files. Each is an interface so that the model stays free of threads, windows and disks,
 // and a test can hand it fakes.
 #pragma once
 
