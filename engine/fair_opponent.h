@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "engine/deal_worker.h"
 #include "engine/fair_player.h"
 #include "game/deal.h"
 
@@ -21,5 +23,15 @@ inline constexpr FairBudget kFairOpponentBudget{};
 // `deck` is gameNumber's deal. Nothing when `stop` is set first.
 std::optional<FairGame> PlayFairOpponent(int32_t gameNumber, const Deck& deck,
                                          const std::atomic<bool>& stop);
+
+// The fair computer's game of each deal, played beside the game at the
+// lowest priority, like the other workers. A deal takes a good part of a
+// second, so a new request stops the one in hand.
+class FairOpponentWorker : public DealWorker<FairGame> {
+  public:
+    // See DealWorker.
+    explicit FairOpponentWorker(std::function<void()> onReady)
+        : DealWorker(PlayFairOpponent, std::move(onReady), true) {}
+};
 
 }  // namespace gridwell

@@ -162,7 +162,7 @@ void GameModel::KeepMoves() {
     for (int k = 1; k <= state_.MoveCount; ++k) {
         squares.push_back(state_.MoveLog[k].Position);
     }
-    services_.Record->MovesChanged(state_.GameNumber, squares);
+    services_.Record->MovesChanged(state_.GameNumber, squares, hintTaken_);
     PassOnNotices();
 }
 
@@ -194,7 +194,14 @@ void GameModel::FinishGame() {
     }
     // The computer's answer is the one it had at the sixteenth card.
     computerResult_.reset();
-    if (services_.Computer != nullptr) {
+    if (computerStrength_ == kFair) {
+        if (services_.Fair != nullptr) {
+            services_.Fair->FinishNow(state_.GameNumber, state_.DeckOrder);
+            if (const std::optional<FairGame> fair = services_.Fair->ResultFor(state_.GameNumber)) {
+                computerResult_ = GameResult{fair->Total, fair->Arrangement};
+            }
+        }
+    } else if (services_.Computer != nullptr) {
         services_.Computer->StopSearch();
         if (const std::optional<ComputerBest> best = services_.Computer->BestSoFar()) {
             computerResult_ = GameResult{best->Total, best->Arrangement};
@@ -206,7 +213,10 @@ void GameModel::FinishGame() {
         game.PlayerTotal = std::clamp(total, 0, kHighestTotal);
         game.ComputerTotal =
             computerResult_ ? std::clamp(computerResult_->Total, 0, kHighestTotal) : 0;
-        game.Strength = std::clamp<int>(options_.ComputerStrength, 0, kStrengthLevels - 1);
+        // The strength the computer played this game at, which the result
+        // belongs to, whatever the menu says now.
+        game.Strength = std::clamp<int>(computerStrength_, 0, kStrengthLevels - 1);
+        game.HintTaken = hintTaken_;
         if (const std::optional<GameResult> best = Result(ResultKind::BestPossible);
             best && best->Total >= game.PlayerTotal && best->Total <= kHighestTotal) {
             game.BestPossible = best->Total;
@@ -276,6 +286,7 @@ bool GameModel::ResumeKeptGame() {
     state_.GameNumberChosen = true;
     state_.ChosenGameNumber = kept->GameNumber;
     ClearGame(true);
+    hintTaken_ = kept->HintTaken;
     resuming_ = true;
     for (const int square : kept->Squares) {
         PlaceCard(static_cast<GridPosition>(square));
@@ -346,8 +357,17 @@ void GameModel::StartComputer() {
     if (services_.BestPossible != nullptr) {
         services_.BestPossible->Request(state_.GameNumber, state_.DeckOrder);
     }
-    if (services_.Computer != nullptr) {
-        services_.Computer->StartSearch(state_.GameNumber, options_.ComputerStrength);
+    computerStrength_ = options_.ComputerStrength;
+    if (computerStrength_ == kFair) {
+        // A history item's game does not stop the search first.
+        if (services_.Computer != nullptr) {
+            services_.Computer->StopSearch();
+        }
+        if (services_.Fair != nullptr) {
+            services_.Fair->Request(state_.GameNumber, state_.DeckOrder);
+        }
+    } else if (services_.Computer != nullptr) {
+        services_.Computer->StartSearch(state_.GameNumber, computerStrength_);
     }
 }
 
@@ -402,6 +422,24 @@ bool GameModel::LayOut(ResultKind kind) {
     laidOut_ = kind;
     Notify(Change::Board | Change::Results);
     return true;
+}
+
+std::optional<FairBoard> GameModel::FairBoardSoFar() const {
+    if (computerStrength_ != kFair || services_.Fair == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<FairGame> fair = services_.Fair->ResultFor(state_.GameNumber);
+    if (!fair) {
+        return std::nullopt;
+    }
+    FairBoard board;
+    board.Placed = MovesMade();
+    board.Arrangement = fair->Arrangement;
+    std::fill(board.Arrangement.begin() + 1 + board.Placed, board.Arrangement.end(), kNoSquare);
+    if (IsFinished()) {
+        board.Total = fair->Total;
+    }
+    return board;
 }
 
 void GameModel::ComputerResultChanged() {
@@ -478,8 +516,11 @@ bool GameModel::AskHint() {
         board[p] = filled_[p] ? CardOn(p) : kOpenSquare;
     }
     hintAsked_ = true;
-    hintTaken_ = true;
     services_.Hint->Request(MovesMade(), board, CardInHand());
+    if (!hintTaken_) {
+        hintTaken_ = true;
+        KeepMoves();  // the unfinished game keeps the mark
+    }
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/strength.h"
 #include "game/game_state.h"
 #include "game/square_navigation.h"
 #include "model/game_listener.h"
@@ -53,6 +54,15 @@ struct Hint {
 struct GameResult {
     int Total = 0;
     Solution Arrangement{};
+};
+
+// The fair computer's board as far as the player has got: its squares for
+// the cards the player has placed, kNoSquare for the others, and its total
+// once the game is over.
+struct FairBoard {
+    Solution Arrangement{};
+    int Placed = 0;
+    std::optional<int> Total;
 };
 
 // What a hand shows in its box once the game is over.
@@ -163,8 +173,16 @@ class GameModel {
     // game is over or while that result is not known.
     bool LayOut(ResultKind kind);
 
-    // The computer's search or the best-arrangement finder has news: the
-    // window layer calls these on the model's thread when the services say so.
+    // The strength the computer plays the game in progress at: the option's
+    // when the game started.
+    int16_t ComputerStrengthNow() const { return computerStrength_; }
+    // At the Fair strength, the computer's board no further than the
+    // player's, once it has played the deal; nothing at other strengths.
+    std::optional<FairBoard> FairBoardSoFar() const;
+
+    // The computer (its search or the fair computer) or the best-arrangement
+    // finder has news: the window layer calls these on the model's thread
+    // when the services say so.
     void ComputerResultChanged();
     void BestPossibleChanged();
 
@@ -177,7 +195,7 @@ class GameModel {
     // history moves.
     const std::array<int32_t, kHistoryLength>& HistoryItems() const { return historyItems_; }
     void SetSounds(bool on);
-    // The running search keeps the strength it started with. Precondition:
+    // The game in progress keeps the strength it started with. Precondition:
     // 0 <= strength < kStrengthLevels.
     void SetComputerStrength(int16_t strength);
     void SetShowComputerThinking(bool on);
@@ -224,6 +242,7 @@ class GameModel {
     int playerTotal_ = 0;
     ResultKind laidOut_ = ResultKind::Player;
     std::optional<GameResult> computerResult_;
+    int16_t computerStrength_ = kExpert;
     HighScoreState highScores_;
     std::optional<Hint> hint_;
     bool hintAsked_ = false;  // an answer for the card in hand is coming

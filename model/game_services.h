@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game model asks of the rest of the program: the computer's
-// search, the finder of the best arrangement, the hint's advisor, and the
-// player's files. Each is an interface so that the model stays free of threads, windows and disks,
-// and a test can hand it fakes.
+// search, the finder of the best arrangement, the fair computer, the hint's
+// advisor, and the player's files. Each is an interface so that the model stays free of threads,
+// windows and disks, and a test can hand it fakes.
 #pragma once
 
 #include <cstdint>
@@ -43,18 +43,28 @@ class ComputerOpponent {
     virtual std::optional<ComputerBest> BestSoFar() const = 0;
 };
 
-// The best arrangement any player could make of a deal.
-class BestPossibleFinder {
+// An answer about a whole deal, worked out beside the game as it starts.
+template <class Answer>
+class DealAnswers {
   public:
-    virtual ~BestPossibleFinder() = default;
-    // Asks for the deal's best arrangement; answers come later.
+    virtual ~DealAnswers() = default;
+    // Asks for the answer for the deal of `gameNumber`; it comes later.
     virtual void Request(int32_t gameNumber, const Deck& deck) = 0;
-    // The answer for `gameNumber`, once found.
-    virtual std::optional<BestResult> ResultFor(int32_t gameNumber) const = 0;
-    // Finds the answer now if it is not there yet (a few milliseconds): the
-    // end of a game shows it with the other results.
+    // The answer for `gameNumber`, once there.
+    virtual std::optional<Answer> ResultFor(int32_t gameNumber) const = 0;
+    // Works the answer out now if it is not there yet: the end of a game
+    // shows it with the other results.
     virtual void FinishNow(int32_t gameNumber, const Deck& deck) = 0;
 };
+
+// The best arrangement any player could make of a deal (a few milliseconds).
+using BestPossibleFinder = DealAnswers<BestResult>;
+
+// The computer at the Fair strength: its game of the deal, played card by
+// card knowing only the cards shown so far (PlayFairOpponent), so that it
+// may be played through as soon as the game starts; the model shows no more
+// of it than the player has seen.
+using FairComputer = DealAnswers<FairGame>;
 
 // Weighs where the card in hand should go knowing only what the player
 // knows (the board and the card in hand, never the cards to come), for the
@@ -99,9 +109,10 @@ class GameRecord {
     // A game was dealt or dealt again (counts as started; forgets the
     // unfinished game kept on disk).
     virtual void GameStarted(int32_t gameNumber) = 0;
-    // The unfinished game as it stands after a placement, an undo or a redo
-    // (`squares` in placement order; empty when nothing is placed).
-    virtual void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) = 0;
+    // The unfinished game as it stands after a placement, an undo, a redo or
+    // a hint (`squares` in placement order; empty when nothing is placed).
+    virtual void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares,
+                              bool hintTaken) = 0;
     // The game was finished, once per game.
     virtual void GameFinished(const FinishedGame& game) = 0;
     // The best possible total of the game finished last, found after it.
@@ -124,6 +135,8 @@ struct GameServices {
     GameRecord* Record = nullptr;
     // Null: no hints.
     HintAdvisor* Hint = nullptr;
+    // Null: the computer plays nothing at the Fair strength.
+    FairComputer* Fair = nullptr;
 };
 
 }  // namespace gridwell

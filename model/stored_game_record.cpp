@@ -132,8 +132,9 @@ void StoredGameRecord::GameStarted(int32_t) {
     TakeGameNews();
 }
 
-void StoredGameRecord::MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) {
-    player_.CardsPlaced(gameNumber, std::vector<int>(squares.begin(), squares.end()));
+void StoredGameRecord::MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares,
+                                    bool hintTaken) {
+    player_.CardsPlaced(gameNumber, std::vector<int>(squares.begin(), squares.end()), hintTaken);
     TakeGameNews();
 }
 

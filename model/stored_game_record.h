@@ -42,7 +42,8 @@ class StoredGameRecord final : public GameRecord {
     GameHistoryList AddToHistory(int32_t gameNumber, const GameHistoryList& history) override;
     std::optional<SavedGame> TakeKeptGame() override;
     void GameStarted(int32_t gameNumber) override;
-    void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares) override;
+    void MovesChanged(int32_t gameNumber, const std::vector<GridPosition>& squares,
+                      bool hintTaken) override;
     void GameFinished(const FinishedGame& game) override;
     void BestPossibleFound(int total) override;
     HighScoreCheck CheckHighScore(HighScoreState& state, int16_t total) override;

@@ -33,20 +33,35 @@ bool ReadLine(std::string_view line, std::string_view key, long long low, long l
            ReadNumbers(fields, low, high, values, count);
 }
 
-// "game player computer strength best", the best -1 while unknown.
-bool ReadGameLine(std::string_view line, FinishedGame& game) {
+// What changed between the versions of the file.
+struct StatisticsLayout {
+    int strengths = kStrengthLevels;
+    bool hints = true;
+};
+
+StatisticsLayout LayoutOf(int version) {
+    return version == 1 ? StatisticsLayout{4, false} : StatisticsLayout{};
+}
+
+// "game player computer strength best hinted", the best -1 while unknown,
+// without the last field in version 1.
+bool ReadGameLine(std::string_view line, const StatisticsLayout& layout, FinishedGame& game) {
     std::vector<std::string_view> fields;
     std::vector<long long> values;
-    if (!ReadKeptFieldLine(line, "game", fields) || fields.size() != 4 ||
-        !ReadNumbers(fields, 0, kHighestTotal, values, 3) || values[2] >= kStrengthLevels) {
+    if (!ReadKeptFieldLine(line, "game", fields) || fields.size() != (layout.hints ? 5U : 4U) ||
+        !ReadNumbers(fields, 0, kHighestTotal, values, 3) || values[2] >= layout.strengths) {
         return false;
     }
     long long best = -1;
     if (fields[3] != "-1" && !ReadKeptNumber(fields[3], values[0], kHighestTotal, best)) {
         return false;
     }
+    long long hinted = 0;
+    if (layout.hints && !ReadKeptNumber(fields[4], 0, 1, hinted)) {
+        return false;
+    }
     game = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-            static_cast<int>(best)};
+            static_cast<int>(best), hinted == 1};
     return true;
 }
 
@@ -71,6 +86,9 @@ void CountFinished(GameStatistics& statistics, const FinishedGame& game) {
     statistics.TotalSum += game.PlayerTotal;
     statistics.Best = std::max(statistics.Best, game.PlayerTotal);
     statistics.Latest = game.PlayerTotal;
+    if (game.HintTaken) {
+        ++statistics.HintedGames;
+    }
     Results& results = statistics.AgainstComputer[game.Strength];
     if (game.PlayerTotal > game.ComputerTotal) {
         ++results.Wins;
@@ -79,7 +97,8 @@ void CountFinished(GameStatistics& statistics, const FinishedGame& game) {
     } else {
         ++results.Losses;
     }
-    statistics.Recent.push_back({game.PlayerTotal, game.ComputerTotal, game.Strength, -1});
+    statistics.Recent.push_back(
+        {game.PlayerTotal, game.ComputerTotal, game.Strength, -1, game.HintTaken});
     if (statistics.Recent.size() > kChartedGames) {
         statistics.Recent.pop_front();
     }
@@ -122,6 +141,7 @@ std::string StatisticsText(const GameStatistics& statistics) {
     text += "known-best " + std::to_string(statistics.KnownBestGames) + " " +
             std::to_string(statistics.KnownBestPlayerSum) + " " +
             std::to_string(statistics.KnownBestSum) + "\n";
+    text += CountLine("hinted", statistics.HintedGames);
     for (int s = 0; s < kStrengthLevels; ++s) {
         const Results& results = statistics.AgainstComputer[s];
         text += "strength " + std::to_string(s) + " " + std::to_string(results.Wins) + " " +
@@ -130,18 +150,23 @@ std::string StatisticsText(const GameStatistics& statistics) {
     for (const FinishedGame& game : statistics.Recent) {
         text += "game " + std::to_string(game.PlayerTotal) + " " +
                 std::to_string(game.ComputerTotal) + " " + std::to_string(game.Strength) + " " +
-                std::to_string(game.BestPossible) + "\n";
+                std::to_string(game.BestPossible) + (game.HintTaken ? " 1\n" : " 0\n");
     }
     return text;
 }
 
-std::string ParseStatistics(std::string_view body, GameStatistics& statistics) {
+std::string ParseStatistics(std::string_view body, GameStatistics& statistics, int version) {
+    if (version < 1 || version > kStatisticsVersion) {
+        return "an unknown version";
+    }
+    const StatisticsLayout layout = LayoutOf(version);
     std::vector<std::string_view> lines;
     if (!SplitKeptLines(body, lines)) {
         return "truncated";
     }
-    constexpr size_t kFixedLines = 6 + kStrengthLevels;
-    if (lines.size() < kFixedLines || lines.size() > kFixedLines + kChartedGames) {
+    const size_t strengthsFrom = layout.hints ? 7 : 6;
+    const size_t fixedLines = strengthsFrom + static_cast<size_t>(layout.strengths);
+    if (lines.size() < fixedLines || lines.size() > fixedLines + kChartedGames) {
         return "truncated or too long";
     }
     GameStatistics read;
@@ -173,15 +198,21 @@ std::string ParseStatistics(std::string_view body, GameStatistics& statistics) {
     read.KnownBestGames = v[0];
     read.KnownBestPlayerSum = v[1];
     read.KnownBestSum = v[2];
-    for (int s = 0; s < kStrengthLevels; ++s) {
-        if (!ReadLine(lines[6 + s], "strength", 0, kMostGames, v, 4) || v[0] != s) {
+    if (layout.hints) {
+        if (!ReadLine(lines[6], "hinted", 0, kMostGames, v, 1)) {
+            return "no count of games with a hint";
+        }
+        read.HintedGames = v[0];
+    }
+    for (int s = 0; s < layout.strengths; ++s) {
+        if (!ReadLine(lines[strengthsFrom + s], "strength", 0, kMostGames, v, 4) || v[0] != s) {
             return "no results at strength " + std::to_string(s);
         }
         read.AgainstComputer[s] = {v[1], v[2], v[3]};
     }
-    for (size_t i = kFixedLines; i < lines.size(); ++i) {
+    for (size_t i = fixedLines; i < lines.size(); ++i) {
         FinishedGame game;
-        if (!ReadGameLine(lines[i], game)) {
+        if (!ReadGameLine(lines[i], layout, game)) {
             return "a broken game line";
         }
         read.Recent.push_back(game);
@@ -190,6 +221,7 @@ std::string ParseStatistics(std::string_view body, GameStatistics& statistics) {
     if (static_cast<long long>(read.Recent.size()) > read.Finished ||
         read.TotalSum > read.Finished * kHighestTotal ||
         read.TotalSum < static_cast<long long>(read.Best) || read.KnownBestGames > read.Finished ||
+        read.HintedGames > read.Finished ||
         read.KnownBestSum > read.KnownBestGames * kHighestTotal) {
         return "figures that do not agree";
     }

@@ -4,15 +4,20 @@
 // where the best possible score of a deal was known, how near the player came
 // to it. The last games are kept one by one for the chart.
 //
-// The text form, after the version line "gridwell-statistics 1":
+// The text form, after the version line "gridwell-statistics 2":
 //   started 12
 //   finished 10
 //   total 512             (the sum of the player's totals)
 //   best 71
 //   latest 48
 //   known-best 6 301 390  (games with a known best, their totals, their bests)
+//   hinted 2              (finished games in which a hint was taken)
 //   strength 0 1 0 2      (strength, wins, ties, losses; one line each)
-//   game 48 52 3 60       (player, computer, strength, best or -1; oldest first)
+//   game 48 52 3 60 1     (player, computer, strength, best or -1, 1 when a
+//                          hint was taken; oldest first)
+// Version 1, which a file written before the Fair strength and hints keeps
+// until its next change, has no "hinted" line, four strengths and games
+// without the hint's field.
 #pragma once
 
 #include <array>
@@ -28,7 +33,7 @@ namespace gridwell {
 
 inline constexpr const char* kStatisticsFileName = "statistics.txt";
 inline constexpr const char* kStatisticsKind = "gridwell-statistics";
-inline constexpr int kStatisticsVersion = 1;
+inline constexpr int kStatisticsVersion = 2;
 inline constexpr size_t kChartedGames = 50;
 // Far above any total a board can reach; a larger one marks a broken file.
 inline constexpr int kHighestTotal = 1000;
@@ -41,6 +46,7 @@ struct FinishedGame {
     int ComputerTotal = 0;  // as it stood when the player placed the last card
     int Strength = 0;       // 0..kStrengthLevels - 1
     int BestPossible = -1;  // -1 while unknown
+    bool HintTaken = false;
     bool operator==(const FinishedGame&) const = default;
 };
 
@@ -60,6 +66,7 @@ struct GameStatistics {
     int64_t KnownBestGames = 0;
     int64_t KnownBestPlayerSum = 0;
     int64_t KnownBestSum = 0;
+    int64_t HintedGames = 0;
     std::array<Results, kStrengthLevels> AgainstComputer{};
     std::deque<FinishedGame> Recent;  // at most kChartedGames, oldest first
     bool operator==(const GameStatistics&) const = default;
@@ -81,7 +88,9 @@ double AverageTotal(const GameStatistics& statistics);
 double ShareOfBestPercent(const GameStatistics& statistics);
 
 std::string StatisticsText(const GameStatistics& statistics);
-// Parses the body after the version line; returns why it was refused, or "".
-std::string ParseStatistics(std::string_view body, GameStatistics& statistics);
+// Parses the body after the version line of a file of `version` (1 or 2);
+// returns why it was refused, or "".
+std::string ParseStatistics(std::string_view body, GameStatistics& statistics,
+                            int version = kStatisticsVersion);
 
 }  // namespace gridwell

@@ -86,7 +86,8 @@ KeptFileRead ReadKeptFile(const std::string& path, std::string_view kind, int kn
         newer.Problem = path + " was written by a newer version of the game; it is left as it is";
         return newer;
     }
-    if (const std::string refused = parse(text.substr(lineEnd + 1)); !refused.empty()) {
+    if (const std::string refused = parse(text.substr(lineEnd + 1), static_cast<int>(version));
+        !refused.empty()) {
         return MoveAside(path, refused);
     }
     KeptFileRead read;

@@ -36,9 +36,10 @@ inline bool MayWriteKeptFile(KeptFileStatus status) {
     return status != KeptFileStatus::Newer && status != KeptFileStatus::Stuck;
 }
 
-// Parses the body (everything after the version line); returns why it is not
-// acceptable, or an empty text when it was taken.
-using KeptFileParser = std::function<std::string(std::string_view body)>;
+// Parses the body (everything after the version line) of a file of
+// `version`; returns why it is not acceptable, or an empty text when it was
+// taken.
+using KeptFileParser = std::function<std::string(std::string_view body, int version)>;
 
 // The largest file the reader takes; the real ones are a few kilobytes.
 inline constexpr size_t kMaxKeptFileBytes = 64 * 1024;

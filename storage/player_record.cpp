@@ -51,11 +51,12 @@ void PlayerRecord::GameStarted() {
     statistics_.Apply(CountStarted);
 }
 
-void PlayerRecord::CardsPlaced(int32_t gameNumber, const std::vector<int>& squares) {
+void PlayerRecord::CardsPlaced(int32_t gameNumber, const std::vector<int>& squares,
+                               bool hintTaken) {
     if (!MayWriteKeptGame()) {
         return;
     }
-    const SavedGame game{gameNumber, squares};
+    const SavedGame game{gameNumber, squares, hintTaken};
     if (!IsResumable(game)) {
         ForgetKeptGame();
         return;

@@ -74,8 +74,9 @@ class PlayerRecord {
     void GameStarted();
     // The cards of game `gameNumber` on the board now, by square in the order
     // placed; after every placement and every take-back. With 1..15 of them
-    // the game is kept (see IsResumable), else the kept game goes.
-    void CardsPlaced(int32_t gameNumber, const std::vector<int>& squares);
+    // the game is kept (see IsResumable), else the kept game goes. A game in
+    // which a hint was taken is kept with that mark.
+    void CardsPlaced(int32_t gameNumber, const std::vector<int>& squares, bool hintTaken = false);
     // The sixteenth card: counts `game` once (a second call for the same game
     // does nothing) and forgets the kept game. Precondition as CountFinished.
     void GameFinished(const FinishedGame& game);

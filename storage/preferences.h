@@ -44,7 +44,7 @@ int16_t KnownCardBack(int32_t back);
 // The game's own copy of what the file holds besides the sound setting.
 struct Preferences {
     GameHistoryList GameHistory{};
-    // 0 Beginner .. 3 Expert. The strength menu sets it; the computer's search
+    // 0 Beginner .. 3 Expert, 4 Fair. The strength menu sets it; the computer's search
     // reads it when a search starts.
     int16_t ComputerStrength = 0;
     // kFirstCardBack..kLastCardBack; the deck and every back drawn in play.
@@ -52,7 +52,7 @@ struct Preferences {
 };
 
 // The menu items that show the preferences. The main window implements this
-// over its real menu items (mnuSounds, mnuComputerStrength(0..3),
+// over its real menu items (mnuSounds, mnuComputerStrength(0..4),
 // mnuGameHistory(0..4)), so the check mark stays the one place the sound
 // setting is kept.
 class PreferenceMenus {
@@ -60,7 +60,7 @@ class PreferenceMenus {
     virtual ~PreferenceMenus() = default;
     virtual bool SoundsChecked() const = 0;
     virtual void SetSoundsChecked(bool checked) = 0;
-    // index 0..3
+    // index 0..kStrengthLevels - 1
     virtual void SetStrengthChecked(int index, bool checked) = 0;
     // Sets the caption of history item `index` (0..4) and makes it visible.
     virtual void ShowGameHistoryItem(int index, const std::string& caption) = 0;
@@ -75,7 +75,7 @@ struct PreferenceMenuState final : PreferenceMenus {
     };
 
     bool Sounds = true;
-    std::array<bool, kStrengthLevels> StrengthChecked{false, false, false, true};
+    std::array<bool, kStrengthLevels> StrengthChecked{false, false, false, true, false};
     std::array<HistoryItem, kHistoryLength> GameHistoryItems{};
 
     bool SoundsChecked() const override { return Sounds; }
@@ -90,7 +90,7 @@ struct PreferenceMenuState final : PreferenceMenus {
 // GameHistory, ComputerStrength, the strength check marks and CardBack. A
 // missing file, a missing key or an unreadable file (one over
 // kMaxProfileFileBytes too, which is then never written) gives the defaults:
-// sounds on, an empty history, Expert, back 64. A strength outside 0..3
+// sounds on, an empty history, Expert, back 64. A strength outside 0..4
 // leaves ComputerStrength as it is and no strength item checked; a card back
 // the library does not hold reads as back 64. The history items are not touched:
 // AddCurrentGameToHistoryArrayAndMenu does that right after. The result is a

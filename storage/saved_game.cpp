@@ -30,18 +30,22 @@ bool IsResumable(const SavedGame& game) {
 
 std::string SavedGameText(const SavedGame& game) {
     assert(IsResumable(game));
-    std::string text = KeptFileHeader(kSavedGameKind, kSavedGameVersion);
+    std::string text = KeptFileHeader(kSavedGameKind, game.HintTaken ? 2 : 1);
     text += "game " + std::to_string(game.GameNumber) + "\nsquares";
     for (const int square : game.Squares) {
         text += " " + std::to_string(square);
     }
-    return text + "\n";
+    return text + (game.HintTaken ? "\nhinted\n" : "\n");
 }
 
-std::string ParseSavedGame(std::string_view body, SavedGame& game) {
+std::string ParseSavedGame(std::string_view body, SavedGame& game, int version) {
     std::vector<std::string_view> lines;
-    if (!SplitKeptLines(body, lines) || lines.size() != 2) {
+    const size_t lineCount = version == 1 ? 2 : 3;
+    if (!SplitKeptLines(body, lines) || lines.size() != lineCount) {
         return "truncated or extra lines";
+    }
+    if (version != 1 && lines[2] != "hinted") {
+        return "no mark of a hint";
     }
     std::vector<std::string_view> values;
     long long number = 0;
@@ -51,6 +55,7 @@ std::string ParseSavedGame(std::string_view body, SavedGame& game) {
     }
     SavedGame read;
     read.GameNumber = static_cast<int32_t>(number);
+    read.HintTaken = version != 1;
     if (!ReadKeptFieldLine(lines[1], "squares", values)) {
         return "no squares";
     }
@@ -69,8 +74,9 @@ std::string ParseSavedGame(std::string_view body, SavedGame& game) {
 }
 
 KeptFileRead SavedGameFile::Read(SavedGame& game) const {
-    return ReadKeptFile(path_, kSavedGameKind, kSavedGameVersion,
-                        [&](std::string_view body) { return ParseSavedGame(body, game); });
+    return ReadKeptFile(
+        path_, kSavedGameKind, kSavedGameVersion,
+        [&](std::string_view body, int version) { return ParseSavedGame(body, game, version); });
 }
 
 FileOutcome SavedGameFile::Write(const SavedGame& game) const {

@@ -7,6 +7,9 @@
 //   gridwell-unfinished-game 1
 //   game 482
 //   squares 5 12 0
+// A game in which the player took a hint is version 2, with one line more,
+// "hinted", so that resuming it keeps the mark (a program from before hints
+// leaves it alone rather than resume it unmarked).
 #pragma once
 
 #include <cstdint>
@@ -21,13 +24,14 @@ namespace gridwell {
 
 inline constexpr const char* kSavedGameFileName = "unfinished-game.txt";
 inline constexpr const char* kSavedGameKind = "gridwell-unfinished-game";
-inline constexpr int kSavedGameVersion = 1;
+inline constexpr int kSavedGameVersion = 2;
 
 struct SavedGame {
     int32_t GameNumber = 0;
     // Squares 0..15, each at most once; 1..15 of them, as a finished game
     // or an empty board leaves nothing to resume.
     std::vector<int> Squares;
+    bool HintTaken = false;
     bool operator==(const SavedGame&) const = default;
 };
 
@@ -38,9 +42,10 @@ bool IsResumable(const SavedGame& game);
 // The text form of a resumable game, version line included.
 std::string SavedGameText(const SavedGame& game);
 
-// Parses the body after the version line into `game`; returns why it was
-// refused (a game that is not resumable is refused), or "".
-std::string ParseSavedGame(std::string_view body, SavedGame& game);
+// Parses the body after the version line of a file of `version` into
+// `game`; returns why it was refused (a game that is not resumable is
+// refused), or "".
+std::string ParseSavedGame(std::string_view body, SavedGame& game, int version = kSavedGameVersion);
 
 // The file in the player's data folder.
 class SavedGameFile {

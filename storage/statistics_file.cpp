@@ -32,9 +32,9 @@ bool StatisticsFile::Sync() {
         return false;
     }
     GameStatistics read;
-    const KeptFileRead result =
-        ReadKeptFile(path_, kStatisticsKind, kStatisticsVersion,
-                     [&](std::string_view body) { return ParseStatistics(body, read); });
+    const KeptFileRead result = ReadKeptFile(
+        path_, kStatisticsKind, kStatisticsVersion,
+        [&](std::string_view body, int version) { return ParseStatistics(body, read, version); });
     status_ = result.Status;
     Note(result.Problem);
     for (const Change& change : pending_) {

@@ -83,7 +83,7 @@ void FuzzPreferences(std::string_view text) {
     PreferenceMenuState menus;
     ReadPreferencesFrom(document, read, menus);
     Require(read.ComputerStrength >= 0 && read.ComputerStrength < kStrengthLevels,
-            "strength stays 0..3");
+            "strength stays a known level");
     Require(CheckedStrengthItems(menus) <= 1, "at most one strength item checked");
     for (const int32_t entry : read.GameHistory) {
         Require(entry == 0 || IsDealtGameNumber(entry), "the history holds only dealt games");
@@ -198,10 +198,11 @@ void FuzzHighScores(std::string_view input) {
 }
 
 // What the text after a version line must hold to be written again: the
-// same figures read back, and a counted game keeps them in range.
-void FuzzStatistics(std::string_view body) {
+// same figures read back in the latest version, whichever version they were
+// read in, and a counted game keeps them in range.
+void FuzzStatisticsVersion(std::string_view body, int version) {
     GameStatistics read;
-    if (!ParseStatistics(body, read).empty()) {
+    if (!ParseStatistics(body, read, version).empty()) {
         Require(read == GameStatistics{}, "a refused file leaves the figures alone");
         return;
     }
@@ -213,25 +214,39 @@ void FuzzStatistics(std::string_view body) {
     Require(ParseStatistics(std::string_view(text).substr(header.size()), again).empty() &&
                 again == read,
             "statistics read back as written");
-    CountFinished(again, {kHighestTotal, 0, kStrengthLevels - 1, -1});
+    CountFinished(again, {kHighestTotal, 0, kStrengthLevels - 1, -1, true});
     Require(again.Recent.size() <= kChartedGames, "a counted game keeps fifty at most");
     Require(AverageTotal(again) >= 0 && AverageTotal(again) <= kHighestTotal,
             "the average is a total");
 }
 
-void FuzzSavedGame(std::string_view body) {
+void FuzzStatistics(std::string_view body) {
+    for (int version = 1; version <= kStatisticsVersion; ++version) {
+        FuzzStatisticsVersion(body, version);
+    }
+}
+
+void FuzzSavedGameVersion(std::string_view body, int version) {
     SavedGame read;
-    if (!ParseSavedGame(body, read).empty()) {
+    if (!ParseSavedGame(body, read, version).empty()) {
         Require(read == SavedGame{}, "a refused file leaves the game alone");
         return;
     }
     Require(IsResumable(read), "only a game that replays is taken");
     const std::string text = SavedGameText(read);
-    const std::string header = KeptFileHeader(kSavedGameKind, kSavedGameVersion);
+    const int written = read.HintTaken ? 2 : 1;
+    const std::string header = KeptFileHeader(kSavedGameKind, written);
+    Require(text.rfind(header, 0) == 0, "a hint's mark alone takes the second version");
     SavedGame again;
-    Require(ParseSavedGame(std::string_view(text).substr(header.size()), again).empty() &&
+    Require(ParseSavedGame(std::string_view(text).substr(header.size()), again, written).empty() &&
                 again == read,
             "an unfinished game reads back as written");
+}
+
+void FuzzSavedGame(std::string_view body) {
+    for (int version = 1; version <= kSavedGameVersion; ++version) {
+        FuzzSavedGameVersion(body, version);
+    }
 }
 
 }  // namespace

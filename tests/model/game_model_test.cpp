@@ -37,6 +37,23 @@ class FakeComputer final : public ComputerOpponent {
     std::optional<ComputerBest> best;
 };
 
+class FakeFair final : public FairComputer {
+  public:
+    void Request(int32_t gameNumber, const Deck&) override { requests.push_back(gameNumber); }
+    std::optional<FairGame> ResultFor(int32_t gameNumber) const override {
+        return answered == gameNumber ? game : std::nullopt;
+    }
+    void FinishNow(int32_t gameNumber, const Deck&) override {
+        ++finishes;
+        answered = gameNumber;
+    }
+
+    std::vector<int32_t> requests;
+    int finishes = 0;
+    int32_t answered = 0;
+    std::optional<FairGame> game = FairGame{{}, 41};
+};
+
 class FakeBestPossible final : public BestPossibleFinder {
   public:
     void Request(int32_t gameNumber, const Deck&) override { requests.push_back(gameNumber); }
@@ -70,8 +87,9 @@ class FakeRecord final : public GameRecord {
     }
     std::optional<SavedGame> TakeKeptGame() override { return std::exchange(keptGame, {}); }
     void GameStarted(int32_t gameNumber) override { started.push_back(gameNumber); }
-    void MovesChanged(int32_t, const std::vector<GridPosition>& squares) override {
+    void MovesChanged(int32_t, const std::vector<GridPosition>& squares, bool hinted) override {
         moves.push_back(squares);
+        movesHinted.push_back(hinted);
     }
     void GameFinished(const FinishedGame& game) override { finished.push_back(game); }
     void BestPossibleFound(int total) override { bestFound.push_back(total); }
@@ -88,6 +106,7 @@ class FakeRecord final : public GameRecord {
     std::vector<GameHistoryList> histories;
     std::vector<int32_t> started;
     std::vector<std::vector<GridPosition>> moves;
+    std::vector<bool> movesHinted;
     std::vector<FinishedGame> finished;
     std::vector<int> bestFound;
     std::vector<int16_t> checkedTotals;
@@ -155,7 +174,8 @@ class GameModelTest : public ::testing::Test {
     FakeBestPossible bestPossible;
     FakeRecord record;
     FakeAdvisor advisor;
-    GameModel model{GameServices{&computer, &bestPossible, &record, &advisor}};
+    FakeFair fair;
+    GameModel model{GameServices{&computer, &bestPossible, &record, &advisor, &fair}};
     Recorder heard;
 };
 
@@ -287,6 +307,32 @@ TEST_F(GameModelTest, AHintBelongsToTheCardInHand) {
 
     ASSERT_TRUE(model.Start(GameKind::Replay));
     EXPECT_FALSE(model.HintTaken());
+}
+
+// A game in which a hint was taken is marked in the statistics, and the
+// unfinished game keeps the mark from the moment the hint is asked for.
+TEST_F(GameModelTest, AHintMarksTheGameToTheEnd) {
+    PlayOn({6, 1});
+    EXPECT_EQ(record.movesHinted.back(), false);
+    ASSERT_TRUE(model.AskHint());
+    EXPECT_EQ(record.moves.back(), (std::vector<GridPosition>{6, 1}));
+    EXPECT_EQ(record.movesHinted.back(), true) << "kept with the mark at once";
+    for (const GridPosition square : {0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    ASSERT_EQ(record.finished.size(), 1u);
+    EXPECT_TRUE(record.finished[0].HintTaken);
+
+    ASSERT_TRUE(model.Start(GameKind::NewGame));
+    for (const GridPosition square : ReadingOrder()) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    EXPECT_FALSE(record.finished.at(1).HintTaken);
+
+    GameModel resumed{GameServices{&computer, &bestPossible, &record, &advisor}};
+    record.keptGame = SavedGame{1234, {4, 9, 0}, true};
+    resumed.StartUp();
+    EXPECT_TRUE(resumed.HintTaken()) << "resuming keeps the mark";
 }
 
 TEST_F(GameModelTest, NoHintOnceTheGameIsOverOrWithoutAnAdvisor) {
@@ -455,6 +501,61 @@ TEST_F(GameModelTest, AStrengthChangeWaitsForTheNextSearch) {
     ASSERT_TRUE(model.Start(GameKind::Replay));
     EXPECT_EQ(computer.starts.back().strength, kBeginner);
     EXPECT_EQ(model.Options().CheckedStrength, kBeginner);
+
+    // The game counts at the strength the computer played it at.
+    model.SetComputerStrength(kAdvanced);
+    for (const GridPosition square : ReadingOrder()) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    EXPECT_EQ(record.finished.at(0).Strength, kBeginner);
+}
+
+// At Fair no search runs: the fair computer plays the deal, and shows no more
+// of its board than the player has placed.
+TEST_F(GameModelTest, TheFairComputerKeepsPaceWithThePlayer) {
+    record.kept.Options.ComputerStrength = kFair;
+    model.StartUp(kGame);
+    EXPECT_TRUE(computer.starts.empty());
+    EXPECT_EQ(fair.requests, std::vector<int32_t>{kGame});
+    EXPECT_EQ(model.ComputerStrengthNow(), kFair);
+    EXPECT_FALSE(model.FairBoardSoFar()) << "not played yet";
+
+    FairGame played{{}, 52};
+    for (int k = 1; k <= kMoves; ++k) {
+        played.Arrangement[k] = static_cast<GridPosition>(kSquares - k);
+    }
+    fair.game = played;
+    fair.answered = kGame;
+    model.ComputerResultChanged();
+    EXPECT_EQ(heard.Count(Change::ComputerProgress), 1);
+    for (const GridPosition square : {3, 7, 1}) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    ASSERT_TRUE(model.Undo());
+    std::optional<FairBoard> board = model.FairBoardSoFar();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Placed, 2);
+    EXPECT_EQ(board->Arrangement[2], played.Arrangement[2]);
+    EXPECT_EQ(board->Arrangement[3], kNoSquare) << "a card the player has not placed";
+    EXPECT_FALSE(board->Total);
+
+    for (const GridPosition square : {1, 0, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    EXPECT_EQ(fair.finishes, 1);
+    ASSERT_TRUE(model.Result(ResultKind::Computer));
+    EXPECT_EQ(model.Result(ResultKind::Computer)->Total, 52);
+    EXPECT_EQ(record.finished.at(0).Strength, kFair);
+    EXPECT_EQ(record.finished.at(0).ComputerTotal, 52);
+    board = model.FairBoardSoFar();
+    ASSERT_TRUE(board && board->Total);
+    EXPECT_EQ(*board->Total, 52);
+    EXPECT_EQ(board->Arrangement, played.Arrangement);
+
+    model.SetComputerStrength(kExpert);
+    ASSERT_TRUE(model.Start(GameKind::Replay));
+    EXPECT_EQ(computer.starts.size(), 1u) << "the next game searches again";
+    EXPECT_FALSE(model.FairBoardSoFar());
 }
 
 TEST_F(GameModelTest, TheKeptGameIsPickedUpSilentlyAndNotCountedAgain) {

@@ -30,13 +30,14 @@ struct SavedBodyCase {
     const char* name;
     std::string body;
     bool taken;
+    int version = 1;
 };
 
 class SavedGameBodies : public ::testing::TestWithParam<SavedBodyCase> {};
 
 TEST_P(SavedGameBodies, OnlyAGameThatCanBeReplayedIsTaken) {
     SavedGame game;
-    const std::string refused = ParseSavedGame(GetParam().body, game);
+    const std::string refused = ParseSavedGame(GetParam().body, game, GetParam().version);
     EXPECT_EQ(refused.empty(), GetParam().taken) << refused;
 }
 
@@ -58,16 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
         // a random deal can give it, Select Game refuses it
         SavedBodyCase{"GameAboveSelectGame", "game 500001\nsquares 5\n", false},
         SavedBodyCase{"Garbage", "\x01\xff\nzz\n", false},
-        SavedBodyCase{"ExtraLine", "game 482\nsquares 5\nmore\n", false}),
+        SavedBodyCase{"ExtraLine", "game 482\nsquares 5\nmore\n", false},
+        SavedBodyCase{"Hinted", "game 482\nsquares 5\nhinted\n", true, 2},
+        SavedBodyCase{"HintMarkMissing", "game 482\nsquares 5\n", false, 2},
+        SavedBodyCase{"AnotherMark", "game 482\nsquares 5\nmore\n", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A game without a hint keeps the first version's bytes, so that a program
+// from before hints still resumes it.
 TEST(SavedGameText, ReadsBackAsWritten) {
-    const SavedGame game{482, {5, 12, 0, 3, 7}};
-    const std::string text = SavedGameText(game);
-    ASSERT_EQ(text.rfind(kSavedHeader, 0), 0u);
-    SavedGame read;
-    EXPECT_EQ(ParseSavedGame(text.substr(kSavedHeader.size()), read), "");
-    EXPECT_EQ(read, game);
+    for (const bool hinted : {false, true}) {
+        const SavedGame game{482, {5, 12, 0, 3, 7}, hinted};
+        const std::string text = SavedGameText(game);
+        const std::string header = KeptFileHeader(kSavedGameKind, hinted ? 2 : 1);
+        ASSERT_EQ(text.rfind(header, 0), 0u) << text;
+        SavedGame read;
+        EXPECT_EQ(ParseSavedGame(text.substr(header.size()), read, hinted ? 2 : 1), "");
+        EXPECT_EQ(read, game);
+    }
+    EXPECT_EQ(SavedGameText({482, {5, 12}}), kSavedHeader + "game 482\nsquares 5 12\n");
 }
 
 TEST(GameStatisticsCounting, CountsTotalsResultsAndKeepsTheLastFifty) {
@@ -100,8 +110,10 @@ TEST(GameStatisticsText, ReadsBackAsWritten) {
     CountStarted(statistics);
     CountFinished(statistics, {44, 51, 2, 60});
     CountFinished(statistics, {12, 3, 0, -1});
+    CountFinished(statistics, {50, 58, kFair, -1, true});
+    EXPECT_EQ(statistics.HintedGames, 1);
     const std::string text = StatisticsText(statistics);
-    const std::string header = "gridwell-statistics 1\n";
+    const std::string header = "gridwell-statistics 2\n";
     ASSERT_EQ(text.rfind(header, 0), 0u);
     GameStatistics read;
     EXPECT_EQ(ParseStatistics(text.substr(header.size()), read), "");
@@ -126,6 +138,32 @@ TEST(GameStatisticsText, CountsAtTheirLimitStillReadBack) {
     GameStatistics read;
     EXPECT_EQ(ParseStatistics(StatisticsText(statistics).substr(22), read), "");
     EXPECT_EQ(read, statistics);
+}
+
+// A file from before the Fair strength and hints: four strengths, no hint's
+// fields. Read as it is, it is written in the new form at the next change.
+TEST(GameStatisticsText, ReadsTheFirstVersion) {
+    const std::string body =
+        "started 4\nfinished 2\ntotal 70\nbest 40\nlatest 30\nknown-best 1 30 60\n"
+        "strength 0 0 0 0\nstrength 1 0 0 0\nstrength 2 1 0 0\nstrength 3 0 0 1\n"
+        "game 40 44 3 -1\ngame 30 20 2 60\n";
+    GameStatistics read;
+    ASSERT_EQ(ParseStatistics(body, read, 1), "");
+    EXPECT_EQ(read.AgainstComputer[kExpert], (Results{0, 0, 1}));
+    EXPECT_EQ(read.AgainstComputer[kFair], Results{});
+    EXPECT_EQ(read.HintedGames, 0);
+    ASSERT_EQ(read.Recent.size(), 2u);
+    EXPECT_EQ(read.Recent[1], (FinishedGame{30, 20, 2, 60, false}));
+
+    GameStatistics refused;
+    EXPECT_NE(ParseStatistics(body, refused, 2), "") << "the second version has a hint count";
+    EXPECT_NE(ParseStatistics("started 1\nfinished 1\ntotal 3\nbest 3\nlatest 3\n"
+                              "known-best 0 0 0\nhinted 2\nstrength 0 0 0 0\nstrength 1 0 0 0\n"
+                              "strength 2 0 0 0\nstrength 3 0 0 0\nstrength 4 0 0 0\n",
+                              refused),
+              "")
+        << "more games with a hint than finished";
+    EXPECT_EQ(refused, GameStatistics{});
 }
 
 // What is put where the file belongs, and what reading it must do.
@@ -182,7 +220,7 @@ TEST_P(KeptFiles, TheGameGoesOnAndNothingReadableIsLost) {
     }
     GameStatistics read;
     const std::string text = ReadFile(path_);
-    ASSERT_EQ(text.rfind("gridwell-statistics 1\n", 0), 0u) << "written afresh";
+    ASSERT_EQ(text.rfind("gridwell-statistics 2\n", 0), 0u) << "written afresh";
     EXPECT_EQ(ParseStatistics(text.substr(22), read), "");
     EXPECT_EQ(read.Started, GetParam().status == KeptFileStatus::Read ? 5 : 1);
 }
@@ -211,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a reader would block on it for good; root cannot read it either
         FileCase{"Fifo", [](const std::string& path) { testing_support::MakeFifo(path); },
                  KeptFileStatus::MovedAside},
-        FileCase{"Newer", Bytes("gridwell-statistics 2\nwhatever comes later\n"),
+        FileCase{"Newer",
+                 Bytes(KeptFileHeader(kStatisticsKind, kStatisticsVersion + 1) +
+                       "whatever comes later\n"),
                  KeptFileStatus::Newer}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -213,7 +213,8 @@ TEST_F(PlayerRecordTest, AKeptGameThatDoesNotReplayIsANoteAndMovedAside) {
 
 TEST_F(PlayerRecordTest, AKeptGameOfANewerVersionIsNeverWritten) {
     std::filesystem::create_directories(folder_);
-    const std::string newer = "gridwell-unfinished-game 2\nwhatever comes later\n";
+    const std::string newer =
+        KeptFileHeader(kSavedGameKind, kSavedGameVersion + 1) + "whatever comes later\n";
     WriteFile(folder_ + kSavedGameFileName, newer);
     auto record = Copy();
     EXPECT_FALSE(record->Resume());

@@ -6,6 +6,6 @@
 
 namespace gridwell {
 
-static_assert(kExpert == 3 && kStrengthLevels == 4);
+static_assert(kExpert == 3 && kFair == 4 && kStrengthLevels == 5);
 
 }  // namespace gridwell
