@@ -14,8 +14,6 @@ namespace {
 constexpr int kRanks = 13;
 constexpr int kSuits = 4;
 constexpr int kLines = 8;
-constexpr Rank kJackRank = 11;
-constexpr int kJackStarterPoints = 2;
 constexpr CardMask kAllCards = (CardMask{1} << kCardsInDeck) - 1;
 
 // Squares of rows 0..3, then columns 0..3.
@@ -359,14 +357,14 @@ double LineExpectation(const CardCode* placed, int placedCount, const Pool& pool
     // The right jack: a placed jack whose suit the starter takes, or an
     // unseen jack that lands here with a starter of its suit.
     for (int i = 0; i < placedCount; ++i) {
-        if (RankOf(placed[i]) == kJackRank) {
+        if (RankOf(placed[i]) == kJack) {
             expected +=
                 kRightJackPoints * static_cast<double>(pool.suitCount[SuitIndex(placed[i])]) / n;
         }
     }
     if (fromPool > 0) {
         for (int suit = 0; suit < kSuits; ++suit) {
-            const CardCode jack = CardOf(kJackRank, static_cast<SuitCode>(kClubs + suit));
+            const CardCode jack = CardOf(kJack, static_cast<SuitCode>(kClubs + suit));
             if (pool.Holds(jack)) {
                 expected += kRightJackPoints * static_cast<double>(fromPool) / n *
                             static_cast<double>(pool.suitCount[suit] - 1) / (n - 1);
@@ -377,7 +375,7 @@ double LineExpectation(const CardCode* placed, int placedCount, const Pool& pool
 }
 
 double JackStarterExpectation(const Pool& pool) {
-    return kJackStarterPoints * static_cast<double>(pool.rankCount[kJackRank - 1]) / pool.count;
+    return kHeelsPoints * static_cast<double>(pool.rankCount[kJack - 1]) / pool.count;
 }
 
 int OpenCount(const SeenBoard& board) {
@@ -679,8 +677,12 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
     if (stop.load(std::memory_order_relaxed)) {
         return std::nullopt;
     }
-    const CardCode starter = deck[kMoves];
-    int total = RankOf(starter) == kJackRank ? kJackStarterPoints : 0;
+    game.Total = static_cast<int16_t>(FinishedBoardTotal(board, deck[kMoves]));
+    return game;
+}
+
+int FinishedBoardTotal(const SeenBoard& board, CardCode starter) {
+    int total = RankOf(starter) == kJack ? kHeelsPoints : 0;
     for (const auto& squares : kLineSquares) {
         std::array<CardCode, 5> hand{};
         for (int i = 0; i < 4; ++i) {
@@ -689,8 +691,7 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
         hand[4] = starter;
         total += CountHandPoints(hand);
     }
-    game.Total = static_cast<int16_t>(total);
-    return game;
+    return total;
 }
 
 }  // namespace gridwell

@@ -123,4 +123,8 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
                                      const FairBudget& budget, uint64_t seed,
                                      const std::atomic<bool>& stop);
 
+// A full board's total with `starter` turned: its eight hands, and two for a
+// jack starter.
+int FinishedBoardTotal(const SeenBoard& board, CardCode starter);
+
 }  // namespace gridwell

@@ -99,18 +99,7 @@ Played PlayDeals(int deals, FairPlayerKind kind, const FairBudget& budget) {
             played.moveMicros.push_back(ThreadMicroseconds() - start);
             board[choice.Square] = deck[move];
         }
-        const CardCode starter = deck[kMoves];
-        int total = RankOf(starter) == 11 ? 2 : 0;
-        for (int line = 0; line < 4; ++line) {
-            std::array<CardCode, 5> row{};
-            std::array<CardCode, 5> column{};
-            for (int i = 0; i < 4; ++i) {
-                row[i] = board[line * 4 + i];
-                column[i] = board[i * 4 + line];
-            }
-            row[4] = column[4] = starter;
-            total += CountHandPoints(row) + CountHandPoints(column);
-        }
+        const int total = FinishedBoardTotal(board, deck[kMoves]);
         if (index == 0 && kind == FairPlayerKind::Static) {
             const auto game = PlayFairDeal(deck, kind, budget, 0, stop);
             if (!game || game->Total != total) {

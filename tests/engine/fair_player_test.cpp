@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scoring/hand_count.h"
+#include "tests/support/laid_out_total.h"
 
 namespace gridwell {
 namespace {
@@ -59,22 +60,6 @@ double CountEveryDraw(const std::vector<CardCode>& placed, const std::vector<Car
         }
     } while (std::next_permutation(chosen.begin(), chosen.end()));
     return sum / static_cast<double>(draws);
-}
-
-// The game's count of a full board with its starter.
-int FinalTotal(const SeenBoard& board, CardCode starter) {
-    int total = RankOf(starter) == kJack ? 2 : 0;
-    for (int line = 0; line < 4; ++line) {
-        std::array<CardCode, 5> row{};
-        std::array<CardCode, 5> column{};
-        for (int i = 0; i < 4; ++i) {
-            row[i] = board[line * 4 + i];
-            column[i] = board[i * 4 + line];
-        }
-        row[4] = column[4] = starter;
-        total += CountHandPoints(row) + CountHandPoints(column);
-    }
-    return total;
 }
 
 std::vector<CardCode> CardsIn(CardMask mask) {
@@ -184,7 +169,7 @@ TEST(FairPlayerLastCards, ExactOverEveryRemainingDeal) {
                     }
                     for (CardCode starter : unseen) {
                         if (placed == 14 ? starter != last : starter == last) {
-                            sum += FinalTotal(next, placed == 14 ? starter : last);
+                            sum += FinishedBoardTotal(next, placed == 14 ? starter : last);
                             ++deals;
                         }
                     }
@@ -237,11 +222,8 @@ TEST(FairPlayerDeal, NeverSeesTheCardsToCome) {
             for (int move = 1; move <= shown; ++move) {
                 EXPECT_EQ(game->Arrangement[move], otherGame->Arrangement[move]) << move;
             }
-            SeenBoard finished{};
-            for (int move = 1; move <= kMoves; ++move) {
-                finished[game->Arrangement[move]] = deck[move - 1];
-            }
-            EXPECT_EQ(game->Total, FinalTotal(finished, deck[kMoves]));
+            EXPECT_EQ(game->Total, testing_support::LaidOutTotal(deck, game->Arrangement))
+                << "counted as the game counts it";
         }
     }
 }

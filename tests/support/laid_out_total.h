@@ -8,13 +8,12 @@
 
 namespace gridwell::testing_support {
 
-// The total the game itself gives `solution` laid out on `gameNumber`'s deal:
-// ScoreHand over the eight hands, and 2 for a jack starter.
-inline int LaidOutTotal(int32_t gameNumber, const Solution& solution) {
+// The total the game itself gives `solution` laid out on `deck`: ScoreHand
+// over the eight hands, and 2 for a jack starter.
+inline int LaidOutTotal(const Deck& deck, const Solution& solution) {
     GameState state;
-    state.GameNumberChosen = true;
-    state.ChosenGameNumber = gameNumber;
-    state.ResetGame(true);
+    state.DeckOrder = deck;
+    state.ResetGame(false);
     for (int k = 1; k <= kMoves; ++k) {
         state.PlaceCardFromSolution(solution[k]);
     }
@@ -23,6 +22,15 @@ inline int LaidOutTotal(int32_t gameNumber, const Solution& solution) {
         total += ScoreHand(state, HandKind::Row, i) + ScoreHand(state, HandKind::Column, i);
     }
     return total;
+}
+
+// The same on `gameNumber`'s deal.
+inline int LaidOutTotal(int32_t gameNumber, const Solution& solution) {
+    GameState state;
+    state.GameNumberChosen = true;
+    state.ChosenGameNumber = gameNumber;
+    state.ResetGame(true);
+    return LaidOutTotal(state.DeckOrder, solution);
 }
 
 }  // namespace gridwell::testing_support
