@@ -147,6 +147,13 @@ void MainWindow::GameChanged(Changes changes) {
     if (changes.Has(Change::Hint)) {
         ShowHint();
     }
+    // The fair computer moves as the player does: its board follows the
+    // player's, not a search.
+    if (Game().ComputerStrengthNow() == kFair &&
+        (changes.Has(Change::Board) || changes.Has(Change::ComputerProgress)) &&
+        program_.Thinking.Loaded()) {
+        program_.Thinking.OnNewBest();
+    }
     // A finished game and a best possible found after it count in the
     // statistics.
     if (statisticsWindow_ != nullptr &&
@@ -395,7 +402,8 @@ void MainWindow::OnShowComputerThinking() {
     const bool on = !Game().Options().ShowComputerThinking;
     Game().SetShowComputerThinking(on);
     if (on) {
-        if (Game().Options().ComputerStrength != kExpert) {
+        // The fair computer's board is there to watch as it plays.
+        if (Game().Options().ComputerStrength < kExpert) {
             Inform(this, kBelowExpertNote, "Show Computer Thinking");
         }
         if (!program_.Thinking.Loaded()) {

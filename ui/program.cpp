@@ -20,10 +20,12 @@ Program::Program()
           kPreferencesFileName, [this] { return HighScoreTableFolder(); },
           [](const std::string& line) { qCWarning(lcPlayerData, "%s", line.c_str()); }}) {
     BestPossible.Ready = [this] { Game.BestPossibleChanged(); };
+    FairOpponent.Ready = [this] { Game.ComputerResultChanged(); };
 }
 
 Program::~Program() {
     BestPossible.Ready = nullptr;
+    FairOpponent.Ready = nullptr;
     Opponent.Attach(nullptr);
 }
 

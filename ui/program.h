@@ -20,9 +20,9 @@
 #include "model/stored_game_record.h"
 #include "ui/services/help_viewer.h"
 #include "ui/services/sound_effects.h"
-#include "ui/thinking/best_arrangement_qt.h"
 #include "ui/thinking/computer_search_qt.h"
 #include "ui/thinking/computer_thinking.h"
+#include "ui/thinking/deal_worker_qt.h"
 #include "ui/thinking/fair_hint_advisor.h"
 #include "ui/thinking/model_services.h"
 #include "ui/thinking/thinking_feed.h"
@@ -46,16 +46,19 @@ struct Program {
     std::unique_ptr<ComputerSearchQt> Search;
     // The best arrangement of each deal, sought as its game starts.
     BestArrangementQt BestPossible;
+    // The computer's game of each deal at the Fair strength.
+    FairOpponentQt FairOpponent;
     // The player's files.
     StoredGameRecord Record;
     // The running game.
     SearchOpponent Opponent;
     BestPossibleService BestPossibleFinder{BestPossible};
+    FairOpponentService FairComputer{FairOpponent};
     // Where the card in hand should go, for the Hint command.
     FairHintAdvisor Hints{[this](int move, GridPosition square, double expectedTotal) {
         Game.HintFound(move, square, expectedTotal);
     }};
-    GameModel Game{GameServices{&Opponent, &BestPossibleFinder, &Record, &Hints}};
+    GameModel Game{GameServices{&Opponent, &BestPossibleFinder, &Record, &Hints, &FairComputer}};
 
     // Loads the scoring library's search into the game; null before.
     void AttachSearch(std::unique_ptr<ComputerSearchQt> search);

@@ -49,6 +49,7 @@ const MenuRow kMenus[] = {
     {"mnuOptionsComputerStrength", "mnuComputerStrength", 1, "&Intermediate", "", false, true},
     {"mnuOptionsComputerStrength", "mnuComputerStrength", 2, "&Advanced", "", false, true},
     {"mnuOptionsComputerStrength", "mnuComputerStrength", 3, "&Expert", "", true, true},
+    {"mnuOptionsComputerStrength", "mnuComputerStrength", 4, "&Fair", "", false, true},
     {"mnuOptions", "mnuOptionsShowComputerThinking", -1, "Show Computer &Thinking", "", true, true},
     {"mnuOptions", "mnuOptionsHyphen1", -1, "-", "", false, true},
     {"mnuOptions", "mnuSounds", -1, "&Sounds", "", true, true},

@@ -263,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerRecord, AKeptGameOfANewerVersionIsLeftAlone) {
-    const std::string newer = "gridwell-unfinished-game 2\nwhatever comes later\n";
+    const std::string newer =
+        KeptFileHeader(kSavedGameKind, kSavedGameVersion + 1) + "whatever comes later\n";
     std::filesystem::create_directories(dataFolder_);
     WriteFile(DataFile(kSavedGameFileName), newer);
     CapturedLog log("gridwell.playerdata");

@@ -63,21 +63,28 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
         return QPointF(plot.left() + plot.width() * across,
                        plot.bottom() - plot.height() * static_cast<double>(total) / top);
     };
-    const auto drawLine = [&](QRgb colour, int FinishedGame::*total) {
+    // A game in which the player took a hint shows as a ring on their line.
+    const auto drawLine = [&](QRgb colour, int FinishedGame::*total, bool markHints) {
         QPainterPath path;
         for (size_t i = 0; i < games_.size(); ++i) {
             const QPointF at = point(i, games_[i].*total);
             i == 0 ? path.moveTo(at) : path.lineTo(at);
-            painter.setBrush(QColor(colour));
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(at, 2.5, 2.5);
+            if (markHints && games_[i].HintTaken) {
+                painter.setBrush(Qt::white);
+                painter.setPen(QPen(QColor(colour), 1.5));
+                painter.drawEllipse(at, 4.0, 4.0);
+            } else {
+                painter.setBrush(QColor(colour));
+                painter.setPen(Qt::NoPen);
+                painter.drawEllipse(at, 2.5, 2.5);
+            }
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(colour), 2));
         painter.drawPath(path);
     };
-    drawLine(kComputerLineColour, &FinishedGame::ComputerTotal);
-    drawLine(kPlayerLineColour, &FinishedGame::PlayerTotal);
+    drawLine(kComputerLineColour, &FinishedGame::ComputerTotal, false);
+    drawLine(kPlayerLineColour, &FinishedGame::PlayerTotal, true);
 
     const int legendY = height() - kLegendHeight;
     const auto legend = [&](int x, QRgb colour, const char* text) {

@@ -17,10 +17,13 @@ std::string OneDecimal(double value) {
 // An empty chart's scale, 0 to 20: room for a first total of the usual kind.
 constexpr int kEmptyChartStep = 5;
 
-std::string TotalsList(const std::deque<FinishedGame>& games, int FinishedGame::*total) {
+// With `markHints`, a game in which the player took a hint says so.
+std::string TotalsList(const std::deque<FinishedGame>& games, int FinishedGame::*total,
+                       bool markHints) {
     std::string list;
     for (const FinishedGame& game : games) {
-        list += (list.empty() ? "" : ", ") + std::to_string(game.*total);
+        list += (list.empty() ? "" : ", ") + std::to_string(game.*total) +
+                (markHints && game.HintTaken ? " with a hint" : "");
     }
     return list;
 }
@@ -45,6 +48,7 @@ std::vector<StatisticsFigure> StatisticsFigures(const GameStatistics& statistics
         {"Best total", any ? std::to_string(statistics.Best) : "-"},
         {"Latest total", any ? std::to_string(statistics.Latest) : "-"},
         {"Share of the best possible", share < 0 ? "-" : OneDecimal(share) + "%"},
+        {"Finished with a hint", std::to_string(statistics.HintedGames)},
     };
 }
 
@@ -57,8 +61,8 @@ std::string ChartSummary(const std::deque<FinishedGame>& games) {
     if (games.empty()) {
         return "No finished game yet.";
     }
-    const std::string yours = TotalsList(games, &FinishedGame::PlayerTotal);
-    const std::string computers = TotalsList(games, &FinishedGame::ComputerTotal);
+    const std::string yours = TotalsList(games, &FinishedGame::PlayerTotal, true);
+    const std::string computers = TotalsList(games, &FinishedGame::ComputerTotal, false);
     if (games.size() == 1) {
         return "Your total of the last game: " + yours + "; the computer's: " + computers + ".";
     }

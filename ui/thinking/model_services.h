@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer's search and the best-arrangement finder as the game model
-// asks for them. The search exists only once its scoring library is loaded;
+// The computer's search, the best-arrangement finder and the fair computer
+// as the game model asks for them. The search exists only once its scoring library is loaded;
 // until then (and without it) the computer plays nothing.
 #pragma once
 
 #include "model/game_services.h"
-#include "ui/thinking/best_arrangement_qt.h"
 #include "ui/thinking/computer_search_qt.h"
+#include "ui/thinking/deal_worker_qt.h"
 
 namespace gridwell {
 
@@ -24,23 +24,30 @@ class SearchOpponent final : public ComputerOpponent {
     ComputerSearchQt* search_ = nullptr;
 };
 
-class BestPossibleService final : public BestPossibleFinder {
+// A worker on each deal as the model asks for its answers.
+template <class Worker>
+class DealAnswersService final : public DealAnswers<typename Worker::AnswerType> {
   public:
-    // `finder` must outlive this object.
-    explicit BestPossibleService(BestArrangementQt& finder) : finder_(finder) {}
+    using Answer = typename Worker::AnswerType;
+
+    // `worker` must outlive this object.
+    explicit DealAnswersService(DealWorkerQt<Worker>& worker) : worker_(worker) {}
 
     void Request(int32_t gameNumber, const Deck& deck) override {
-        finder_.Request(gameNumber, deck);
+        worker_.Request(gameNumber, deck);
     }
-    std::optional<BestResult> ResultFor(int32_t gameNumber) const override {
-        return finder_.ResultFor(gameNumber);
+    std::optional<Answer> ResultFor(int32_t gameNumber) const override {
+        return worker_.ResultFor(gameNumber);
     }
     void FinishNow(int32_t gameNumber, const Deck& deck) override {
-        finder_.FinishNow(gameNumber, deck);
+        worker_.FinishNow(gameNumber, deck);
     }
 
   private:
-    BestArrangementQt& finder_;
+    DealWorkerQt<Worker>& worker_;
 };
+
+using BestPossibleService = DealAnswersService<BestArrangementWorker>;
+using FairOpponentService = DealAnswersService<FairOpponentWorker>;
 
 }  // namespace gridwell

@@ -19,9 +19,13 @@ class ThinkingSource {
     virtual ~ThinkingSource() = default;
 
     virtual const DeckpixBinding& Deckpix() const = 0;
-    // The best arrangement found so far (entries 1..16) and its score.
+    // The best arrangement found so far (entries 1..16; kNoSquare for a card
+    // the computer has not placed yet) and its score.
     virtual const Solution& ComputerSolution() const = 0;
     virtual int32_t ComputerBestScore() const = 0;
+    // False while the arrangement is a board still being played, which has
+    // no score yet.
+    virtual bool ScoreKnown() const { return true; }
     // The deal the arrangement belongs to: card EngineDeck[k - 1] lies on
     // square ComputerSolution[k].
     virtual const Deck& EngineDeck() const = 0;

@@ -9,6 +9,7 @@
 
 #include "deckpix/card_picture.h"
 #include "game/cards.h"
+#include "game/square_navigation.h"
 #include "platform/accessibility/accessibility.h"
 
 namespace gridwell {
@@ -41,7 +42,7 @@ ThinkingWindow::ThinkingWindow(const ThinkingSource& source, const QWidget* main
       picture_(kThinkingWidth, kThinkingHeight, QImage::Format_RGB32),
       grid_(new Grid(*this)) {
     setObjectName(QStringLiteral("frmShowComputerThinking"));
-    setWindowTitle(QStringLiteral("Best Solution Found"));
+    setWindowTitle(QString::fromLatin1(kThinkingTitle));
     setFixedSize(kThinkingWidth, kThinkingHeight);
     picture_.fill(kTableQColor);
     SetAccessibleRole(*this, QAccessible::Window);
@@ -68,6 +69,9 @@ void ThinkingWindow::Draw(const Solution& solution) {
     const Deck& deck = source_.EngineDeck();
     for (int k = 1; k <= kMoves; ++k) {
         const int square = solution[k];
+        if (square < 0 || square >= kSquares) {
+            continue;  // not placed yet: the cell stays black
+        }
         const QPoint cell(square % 4 * kThinkingCellWidth, square / 4 * kThinkingCellHeight);
         painter.drawImage(cell, Thumbnail(deck[k - 1]));
     }
@@ -90,8 +94,10 @@ QImage ThinkingWindow::Thumbnail(CardCode card) {
 }
 
 void ThinkingWindow::ShowScoreInCaption() {
-    const QString caption = QString::fromStdString(kThinkingCaptionPrefix +
-                                                   std::to_string(source_.ComputerBestScore()));
+    const QString caption =
+        source_.ScoreKnown() ? QString::fromStdString(kThinkingCaptionPrefix +
+                                                      std::to_string(source_.ComputerBestScore()))
+                             : QString::fromLatin1(kThinkingTitle);
     setWindowTitle(caption);
     // The picture says the same to a screen reader, the cards row by row.
     grid_->setAccessibleName(caption);
@@ -104,6 +110,9 @@ std::string ThinkingWindow::ArrangementText(const Solution& solution) const {
     std::array<bool, kSquares> filled{};
     const Deck& deck = source_.EngineDeck();
     for (int k = 1; k <= kMoves; ++k) {
+        if (solution[k] == kNoSquare) {
+            continue;  // not placed yet
+        }
         if (solution[k] < 0 || solution[k] >= kSquares || filled[solution[k]]) {
             return {};
         }
@@ -114,7 +123,9 @@ std::string ThinkingWindow::ArrangementText(const Solution& solution) const {
     for (int row = 0; row < 4; ++row) {
         text += (row == 0 ? "Row 1: " : ". Row " + std::to_string(row + 1) + ": ");
         for (int column = 0; column < 4; ++column) {
-            text += (column == 0 ? "" : ", ") + CardName(board[row * 4 + column]);
+            const int square = row * 4 + column;
+            text += (column == 0 ? "" : ", ") +
+                    (filled[square] ? CardName(board[square]) : std::string("empty"));
         }
     }
     return text;

@@ -21,6 +21,7 @@
 
 namespace gridwell {
 
+inline constexpr const char* kThinkingTitle = "Best Solution Found";
 inline constexpr const char* kThinkingCaptionPrefix = "Best Solution So Far: ";
 // The grid's cells: 49.7 by 65.8 pixels, rounded.
 inline constexpr int kThinkingCellWidth = 50;
@@ -44,17 +45,19 @@ class ThinkingWindow final : public QWidget {
 
     // Lays `solution` of the source's deal out in the picture, each card
     // shrunk by ThinkingThumbnail into its cell (once per card for the
-    // window's life), black where no card lands, and repaints the window
-    // from it.
+    // window's life), black where no card lands (kNoSquare: a card not
+    // placed yet), and repaints the window from it.
     void Draw(const Solution& solution);
     // The picture as last drawn (table-coloured before the first drawing).
     const QImage& Picture() const { return picture_; }
 
-    // "Best Solution So Far: " and the score, in the caption and as the
-    // name of the picture, whose description lists the cards row by row.
+    // "Best Solution So Far: " and the score (the window's title while the
+    // source knows none), in the caption and as the name of the picture,
+    // whose description lists the cards row by row.
     void ShowScoreInCaption();
-    // "Row 1: ace of spades, ... . Row 2: ..." for `solution` of the deal;
-    // empty while it is no arrangement (no trial finished yet).
+    // "Row 1: ace of spades, ... . Row 2: ..." for `solution` of the deal,
+    // "empty" where no card lies yet; nothing while it is no arrangement (no
+    // trial finished yet).
     std::string ArrangementText(const Solution& solution) const;
 
   signals:

@@ -33,7 +33,7 @@ struct PreferencesCase {
     const char* name;
     const char* file;  // nullptr: no file
     bool sounds;
-    std::array<bool, 4> strengthChecked;
+    std::array<bool, kStrengthLevels> strengthChecked;
     int16_t strength;
     // The Game menu's history items after the first game, number 9.
     std::array<HistoryItem, 5> history;
@@ -49,21 +49,27 @@ const PreferencesCase kPreferencesCases[] = {
     {"FirstRunWithoutFile",
      nullptr,
      true,
-     {false, false, false, true},
+     {false, false, false, true, false},
      3,
      {HistoryItem{true, "&1 Game #9"}, kHidden, kHidden, kHidden, kHidden}},
     {"SoundsOneHistoryWithGaps",
      "[Preferences]\nSounds=1\nHistory=5,0,7,0,0\nComputer Strength=1\n",
      false,
-     {false, true, false, false},
+     {false, true, false, false, false},
      1,
      {HistoryItem{true, "&1 Game #9"}, HistoryItem{true, "&2 Game #5"}, kHidden,
       HistoryItem{true, "&4 Game #7"}, kHidden}},
     {"StrengthOutOfRange",
      "[preferences]\nsounds=-1\ncomputer strength=7\n",
      true,
-     {false, false, false, false},
+     {false, false, false, false, false},
      0,
+     {HistoryItem{true, "&1 Game #9"}, kHidden, kHidden, kHidden, kHidden}},
+    {"Fair",
+     "[Preferences]\nComputer Strength=4\n",
+     true,
+     {false, false, false, false, true},
+     4,
      {HistoryItem{true, "&1 Game #9"}, kHidden, kHidden, kHidden, kHidden}},
 };
 
@@ -92,7 +98,7 @@ TEST_P(MenusFromPreferences, ReadingSetsTheMenusAndTheFirstGameShowsInTheHistory
 
     EXPECT_EQ(menus.Sounds->isChecked(), c.sounds);
     EXPECT_EQ(Game().Options().Sounds, c.sounds);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kStrengthLevels; ++i) {
         EXPECT_EQ(menus.Strength[i]->isChecked(), c.strengthChecked[i]) << i;
     }
     EXPECT_EQ(Game().Options().ComputerStrength, c.strength);

@@ -2,9 +2,15 @@
 // The Computer Strength and Show Computer Thinking commands, their messages,
 // and the thinking window opening and closing with the main window.
 #include <QCoreApplication>
+#include <QTest>
 
+#include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/fair_opponent.h"
+#include "game/cards.h"
 #include "tests/support/message_boxes.h"
 #include "tests/ui/services/services_fixture.h"
 
@@ -35,7 +41,7 @@ TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow)
     EXPECT_TRUE(program_.Thinking.Loaded());
     EXPECT_TRUE(program_.Thinking.Visible());
     EXPECT_TRUE(program_.Thinking.ShowThinking);
-    if (strength == 3) {
+    if (strength >= kExpert) {
         EXPECT_TRUE(messages_.empty());
     } else {
         ASSERT_EQ(messages_.size(), 1u);
@@ -46,7 +52,7 @@ TEST_P(ShowThinkingAtStrength, TurningItOnWarnsBelowExpertOnlyAndOpensTheWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strengths, ShowThinkingAtStrength, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Strengths, ShowThinkingAtStrength, ::testing::Values(0, 1, 2, 3, 4));
 
 struct StrengthChange {
     int cardsPlaced;
@@ -103,6 +109,43 @@ class NoActivation final : public QObject {
         return QObject::eventFilter(watched, event);
     }
 };
+
+// At Fair the computer plays the deal card by card beside the player: its
+// thinking window shows no card the player has not placed, and its game is
+// the Computer Score.
+TEST_F(ServicesTest, AtFairTheThinkingWindowShowsNoCardThePlayerHasNotPlaced) {
+    Game().SetComputerStrength(kFair);
+    Open();
+    ASSERT_TRUE(program_.Thinking.Visible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().FairBoardSoFar().has_value(); }, 120000));
+    PlaceInReadingOrder(3);
+    QCoreApplication::processEvents();
+    ThinkingWindow& thinking = *program_.Thinking.Window();
+    EXPECT_EQ(thinking.windowTitle().toStdString(), kThinkingTitle) << "no score before the end";
+    const std::string board = thinking.ArrangementText(program_.ThinkingFeed.ComputerSolution());
+    size_t empty = 0;
+    for (size_t at = board.find("empty"); at != std::string::npos;
+         at = board.find("empty", at + 1)) {
+        ++empty;
+    }
+    EXPECT_EQ(empty, 13u) << board;
+    for (int k = 4; k <= kMoves; ++k) {
+        EXPECT_EQ(board.find(CardName(State().DeckOrder[k - 1])), std::string::npos)
+            << "card " << k << " is not shown yet: " << board;
+    }
+
+    PlaceInReadingOrder(kSquares);
+    QCoreApplication::processEvents();
+    const std::optional<GameResult> computers = Game().Result(ResultKind::Computer);
+    ASSERT_TRUE(computers);
+    EXPECT_EQ(thinking.windowTitle().toStdString(),
+              kThinkingCaptionPrefix + std::to_string(computers->Total));
+    const std::optional<FairGame> played =
+        PlayFairOpponent(kGame, State().DeckOrder, std::atomic<bool>(false));
+    ASSERT_TRUE(played);
+    EXPECT_EQ(computers->Total, played->Total) << "the game --fair-score gives";
+    EXPECT_EQ(program_.Record.Player().Statistics().Figures().Recent.back().Strength, kFair);
+}
 
 // Regression: under Wayland the thinking window never appeared, since it
 // waited for an activation of the main window that the compositor never sent.

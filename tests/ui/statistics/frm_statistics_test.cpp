@@ -48,12 +48,16 @@ TEST_P(StatisticsFigureText, SaysWhatTheGamesGave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Statistics, StatisticsFigureText,
-                         ::testing::Values(FigureCase{"NoGame", {}, {"0", "0", "-", "-", "-", "-"}},
-                                           FigureCase{"Two",
-                                                      {{40, 30, 0, 80}, {21, 30, 0, -1}},
-                                                      {"2", "2", "30.5", "40", "21", "50.0%"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsFigureText,
+    ::testing::Values(FigureCase{"NoGame", {}, {"0", "0", "-", "-", "-", "-", "0"}},
+                      FigureCase{"Two",
+                                 {{40, 30, 0, 80}, {21, 30, 0, -1}},
+                                 {"2", "2", "30.5", "40", "21", "50.0%", "0"}},
+                      FigureCase{"OneWithAHint",
+                                 {{40, 30, 0, 80}, {50, 55, 4, -1, true}},
+                                 {"2", "2", "45.0", "50", "50", "50.0%", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 int PixelsOf(const QImage& image, QRgb colour) {
     int count = 0;
@@ -151,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"NoGame", {}, "No finished game yet."},
         SummaryCase{"One", {{7, 9, 0, 12}}, "Your total of the last game: 7; the computer's: 9."},
         SummaryCase{"Three",
-                    {{48, 52, 3, 60}, {61, 44, 3, -1}, {35, 35, 2, 40}},
-                    "Your totals of the last 3 games, oldest first: 48, 61, 35; "
+                    {{48, 52, 3, 60}, {61, 44, 3, -1, true}, {35, 35, 2, 40}},
+                    "Your totals of the last 3 games, oldest first: 48, 61 with a hint, 35; "
                     "the computer's: 52, 44, 35."}),
     [](const auto& info) { return std::string(info.param.name); });
 
