@@ -571,6 +571,14 @@ FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand) {
     return choice;
 }
 
+uint64_t PositionSeed(const SeenBoard& board, CardCode inHand) {
+    uint64_t seed = MixSeed(0x5EED, static_cast<uint64_t>(inHand));
+    for (CardCode card : board) {
+        seed = MixSeed(seed, static_cast<uint64_t>(card - kOpenSquare));
+    }
+    return seed;
+}
+
 FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t seed,
                             const FairBudget& budget, const std::atomic<bool>& stop) {
     CheckChoiceInput(board, inHand);
@@ -609,6 +617,12 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
     const size_t kept =
         std::min(candidates.size(), static_cast<size_t>(std::max<int16_t>(budget.Candidates, 1)));
     candidates.resize(kept);
+    std::vector<GridPosition> weighed = candidates;
+    if (budget.AlsoWeigh >= 0 && budget.AlsoWeigh < kSquares &&
+        board[budget.AlsoWeigh] == kOpenSquare &&
+        std::find(candidates.begin(), candidates.end(), budget.AlsoWeigh) == candidates.end()) {
+        weighed.push_back(budget.AlsoWeigh);
+    }
 
     std::vector<CardCode> unseen;
     for (CardMask rest = pool.mask; rest != 0; rest &= rest - 1) {
@@ -635,13 +649,19 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
             const int pick = i + std::min(static_cast<int>(random.Draw() * span), span - 1);
             std::swap(order[i], order[pick]);
         }
-        for (GridPosition square : candidates) {
+        std::array<double, kSquares> totals{};
+        for (GridPosition square : weighed) {
             SeenBoard next = board;
             next[square] = inHand;
-            sums[square] += RollOut(next, pool, order.data());
+            totals[square] = RollOut(next, pool, order.data());
+            sums[square] += totals[square];
+        }
+        if (budget.KeepSamples) {
+            choice.SampleTotals.push_back(totals);
         }
     }
     if (samples == 0) {
+        choice.SampleTotals.clear();
         return choice;
     }
     choice.Searched = {};
@@ -652,6 +672,10 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
     choice.Samples = samples;
     // Among equal values the lowest square, whatever the static order was.
     choice.Square = BestSearched(choice);
+    for (GridPosition square : weighed) {
+        choice.Expected[square] = sums[square] / samples;
+        choice.Searched[square] = true;
+    }
     return choice;
 }
 

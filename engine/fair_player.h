@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "game/cards.h"
 #include "game/deal.h"
@@ -68,6 +69,13 @@ struct FairBudget {
     std::chrono::steady_clock::duration TimeLimit{};
     // How many squares, the best by the static measure, are searched.
     int16_t Candidates = 4;
+    // An open square weighed with the same futures besides the candidates
+    // (the analysis weighs the player's own choice), never recommended
+    // unless it is a candidate; -1 for none. The other squares' values and
+    // the recommendation stay as they would be without it.
+    GridPosition AlsoWeigh = -1;
+    // Keep each future's totals (FairChoice::SampleTotals).
+    bool KeepSamples = false;
 };
 
 struct FairChoice {
@@ -87,6 +95,9 @@ struct FairChoice {
     // The searched values are exact expectations, no sampling involved (at
     // most three squares open).
     bool Exact = false;
+    // With FairBudget::KeepSamples, each future's final total for every
+    // weighed square (Searched), in the order sampled; else empty.
+    std::vector<std::array<double, kSquares>> SampleTotals;
 };
 
 // The static player: Expected is the per-line measure after the placement,
@@ -94,6 +105,10 @@ struct FairChoice {
 //
 // Preconditions: inHand is a card not on the board, and a square is open.
 FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand);
+
+// A seed drawn from the position alone (the board and the card in hand), so
+// that the same position always gets the same advice, whoever asks.
+uint64_t PositionSeed(const SeenBoard& board, CardCode inHand);
 
 // The searching player. With at most three squares open it is exact (the
 // last card averaged over every starter, the one before it over every

@@ -13,6 +13,10 @@
 // FAIR_BENCH_DEALS (1000) deals for the static player, FAIR_BENCH_SEARCH_DEALS
 // (100) the first of them for the searching one, with FAIR_BENCH_SAMPLES
 // (recommended budget) futures on FAIR_BENCH_CANDIDATES squares a move.
+//
+// The review of a game (FAIR_BENCH_REVIEW_DEALS, 30, games of the static
+// player) reports how noisy its losses are, which sets the digits the
+// Analysis window shows, and how long a review takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +29,7 @@
 
 #include "engine/best_arrangement.h"
 #include "engine/fair_player.h"
+#include "engine/game_review.h"
 #include "scoring/hand_count.h"
 
 namespace gridwell {
@@ -163,6 +168,51 @@ void BM_FairSearching(benchmark::State& state) {
     state.counters["goal_move_us"] = 100000;
 }
 BENCHMARK(BM_FairSearching)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void BM_GameReview(benchmark::State& state) {
+    const int deals = EnvironmentCount("FAIR_BENCH_REVIEW_DEALS", 30);
+    const std::atomic<bool> never{false};
+    std::vector<double> moveNoise;  // sampled placements off the advice
+    std::vector<double> moveLoss;
+    std::vector<double> totalNoise;
+    std::vector<double> totalLoss;
+    std::vector<double> reviewMillis;
+    for (auto _ : state) {
+        for (int index = 0; index < deals; ++index) {
+            const Deck deck = BenchDeck(index);
+            const auto game = PlayFairDeal(deck, FairPlayerKind::Static, FairBudget{}, 0, never);
+            const double start = ThreadMicroseconds();
+            const auto review = ReviewGame(deck, game->Arrangement, never);
+            reviewMillis.push_back((ThreadMicroseconds() - start) / 1000.0);
+            for (const PlacementReview& placement : review->Placements) {
+                if (placement.Played != placement.Advised && placement.Noise > 0) {
+                    moveNoise.push_back(placement.Noise);
+                    moveLoss.push_back(placement.Loss);
+                }
+            }
+            totalNoise.push_back(review->TotalNoise);
+            totalLoss.push_back(review->TotalLoss);
+        }
+    }
+    state.counters["games"] = deals;
+    state.counters["sampled_moves_off_advice"] = static_cast<double>(moveNoise.size());
+    state.counters["move_noise_median"] = Percentile(moveNoise, 0.5);
+    state.counters["move_noise_p90"] = Percentile(moveNoise, 0.9);
+    state.counters["move_loss_median"] = Percentile(moveLoss, 0.5);
+    state.counters["total_noise_median"] = Percentile(totalNoise, 0.5);
+    state.counters["total_loss_median"] = Percentile(totalLoss, 0.5);
+    state.counters["review_ms_median"] = Percentile(reviewMillis, 0.5);
+    state.counters["review_ms_worst"] = Percentile(reviewMillis, 1.0);
+}
+BENCHMARK(BM_GameReview)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwell

@@ -12,11 +12,12 @@
 
 #include "scoring/hand_count.h"
 #include "tests/support/laid_out_total.h"
+#include "tests/support/shuffled_deck.h"
 
 namespace gridwell {
 namespace {
 
-constexpr Rank kJack = 11;
+using testing_support::ShuffledDeck;
 
 CardCode Card(Rank rank, SuitCode suit) {
     return CardOf(rank, suit);
@@ -70,19 +71,6 @@ std::vector<CardCode> CardsIn(CardMask mask) {
         }
     }
     return cards;
-}
-
-Deck ShuffledDeck(int64_t seed) {
-    Deck deck{};
-    for (int i = 0; i < kCardsInDeck; ++i) {
-        deck[i] = static_cast<CardCode>(i);
-    }
-    Random random;
-    random.Reseed(seed);
-    for (int i = kCardsInDeck - 1; i > 0; --i) {
-        std::swap(deck[i], deck[std::min(static_cast<int>(random.Draw() * (i + 1)), i)]);
-    }
-    return deck;
 }
 
 // The board of a deck's first `count` cards laid out row by row.
