@@ -31,6 +31,8 @@ enum class Change : uint32_t {
     // A hint for the card in hand arrived. One goes with every change of
     // Board, which drops it.
     Hint = 1u << 8,
+    // The review of the finished game arrived.
+    Review = 1u << 9,
 };
 
 class Changes {

@@ -341,6 +341,11 @@ bool GameModel::Start(GameKind kind, int32_t number) {
 void GameModel::ClearGame(bool newDeal) {
     DropHint();
     hintTaken_ = false;
+    if (reviewAsked_ && services_.Reviewer != nullptr) {
+        services_.Reviewer->Cancel();
+    }
+    reviewAsked_ = false;
+    review_.reset();
     state_.ResetGame(newDeal);
     state_.Board[kHandSquare] = state_.DeckOrder[state_.CardIndex];
     filled_.fill(false);
@@ -532,6 +537,34 @@ void GameModel::HintFound(int move, GridPosition square, double expectedTotal) {
     hintAsked_ = false;
     hint_ = Hint{square, expectedTotal};
     Notify(Change::Hint);
+}
+
+bool GameModel::AskReview() {
+    if (!IsFinished() || services_.Reviewer == nullptr || reviewAsked_ || review_) {
+        return false;
+    }
+    reviewAsked_ = true;
+    services_.Reviewer->Request(state_.DeckOrder, state_.PlayerSolution);
+    return true;
+}
+
+void GameModel::ReviewFound(const GameReview& review) {
+    if (!reviewAsked_ || !IsFinished()) {
+        return;
+    }
+    reviewAsked_ = false;
+    review_ = review;
+    Notify(Change::Review);
+}
+
+SeenBoard GameModel::PositionBefore(int move) const {
+    assert(IsFinished() && move >= 1 && move <= kMoves);
+    SeenBoard board;
+    board.fill(kOpenSquare);
+    for (int k = 1; k < move; ++k) {
+        board[state_.PlayerSolution[k]] = state_.DeckOrder[k - 1];
+    }
+    return board;
 }
 
 void GameModel::DropHint() {

@@ -160,6 +160,22 @@ class GameModel {
     // A hint was asked for in this game (since its first card).
     bool HintTaken() const { return hintTaken_; }
 
+    // ---- The review of a finished game ----
+
+    // Asks the reviewer to look at the player's game again. Refused before
+    // the game is over, with no reviewer, or once the review is there or
+    // coming.
+    bool AskReview();
+    // The reviewer's answer, on the model's thread; the game it was asked
+    // for is still the one on the table (a new game cancels the request).
+    void ReviewFound(const GameReview& review);
+    // The player's game looked at again, once it has come.
+    const std::optional<GameReview>& Review() const { return review_; }
+    // The position the player faced before placement `move` (1..16): the
+    // cards placed before it, on the squares the player chose.
+    // Precondition: IsFinished().
+    SeenBoard PositionBefore(int move) const;
+
     // ---- Results ----
 
     // The result of `kind` once the game is over and it is known: the
@@ -247,6 +263,8 @@ class GameModel {
     std::optional<Hint> hint_;
     bool hintAsked_ = false;  // an answer for the card in hand is coming
     bool hintTaken_ = false;
+    std::optional<GameReview> review_;
+    bool reviewAsked_ = false;
     // Placing a kept game's cards again: no sounds, nothing written.
     bool resuming_ = false;
     // An unreadable high-score table is told once a run: every game finds it

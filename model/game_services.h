@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game model asks of the rest of the program: the computer's
 // search, the finder of the best arrangement, the fair computer, the hint's
-// advisor, and the player's files. Each is an interface so that the model stays free of threads,
-// windows and disks, and a test can hand it fakes.
+// advisor, the reviewer of a finished game, and the player's files. Each is an interface so that
+// the model stays free of threads, windows and disks, and a test can hand it fakes.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/best_arrangement.h"
 #include "engine/fair_player.h"
+#include "engine/game_review.h"
 #include "game/game_state.h"
 #include "model/game_listener.h"
 #include "model/game_options.h"
@@ -80,6 +81,19 @@ class HintAdvisor {
     virtual void Cancel() = 0;
 };
 
+// Looks at a finished game again with the fair player, for the Analysis
+// window (engine/game_review.h).
+class GameReviewer {
+  public:
+    virtual ~GameReviewer() = default;
+    // Starts reviewing `played` (entries 1..16: the square of deck[k - 1]);
+    // the answer comes later, through GameModel::ReviewFound. A new request
+    // replaces one still running.
+    virtual void Request(const Deck& deck, const Solution& played) = 0;
+    // Drops the running request, if any: its answer never comes.
+    virtual void Cancel() = 0;
+};
+
 // The player's options and history as the preferences file keeps them.
 struct KeptOptions {
     GameOptions Options;
@@ -137,6 +151,8 @@ struct GameServices {
     HintAdvisor* Hint = nullptr;
     // Null: the computer plays nothing at the Fair strength.
     FairComputer* Fair = nullptr;
+    // Null: no review of a finished game.
+    GameReviewer* Reviewer = nullptr;
 };
 
 }  // namespace gridwell

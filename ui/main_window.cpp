@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/shipped/pictures.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui/backs/card_back_dialog.h"
 #include "ui/board/table_layout.h"
 #include "ui/board/table_names.h"
@@ -112,6 +113,7 @@ void MainWindow::ConnectMenus() {
     on(menus_.HighScores, [this] { OnHighScores(); });
     on(menus_.CardBack, [this] { OnCardBack(); });
     on(menus_.Hint, [this] { OnHint(); });
+    on(menus_.Analysis, [this] { OnAnalysis(); });
     on(menus_.ShowStarterCard, [this] { OnShowStarterCard(); });
     on(menus_.PreviewNextCard, [this] { OnPreviewNextCard(); });
     on(menus_.ShowRemainingCards, [this] { OnShowRemainingCards(); });
@@ -186,6 +188,15 @@ void MainWindow::ShowUndoRedo() {
     menus_.Undo->setEnabled(Game().CanUndo());
     menus_.Redo->setEnabled(Game().CanRedo());
     menus_.Hint->setEnabled(!Game().IsFinished());
+    menus_.Analysis->setEnabled(Game().IsFinished());
+}
+
+void MainWindow::OnAnalysis() {
+    if (!Game().IsFinished()) {
+        return;
+    }
+    AnalysisWindow analysis(Game(), program_.Deckpix, this);
+    analysis.exec();
 }
 
 void MainWindow::OnHint() {

@@ -66,6 +66,7 @@ class MainWindow final : public QMainWindow, private GameListener {
     // Asks where the card in hand should go; the answer marks its square and
     // takes the keyboard there, which a screen reader says.
     void OnHint();
+    void OnAnalysis();
     void OnShowStarterCard();
     void OnPreviewNextCard();
     void OnShowRemainingCards();

@@ -23,6 +23,7 @@
 #include "ui/thinking/computer_search_qt.h"
 #include "ui/thinking/computer_thinking.h"
 #include "ui/thinking/deal_worker_qt.h"
+#include "ui/thinking/fair_game_reviewer.h"
 #include "ui/thinking/fair_hint_advisor.h"
 #include "ui/thinking/model_services.h"
 #include "ui/thinking/thinking_feed.h"
@@ -58,7 +59,10 @@ struct Program {
     FairHintAdvisor Hints{[this](int move, GridPosition square, double expectedTotal) {
         Game.HintFound(move, square, expectedTotal);
     }};
-    GameModel Game{GameServices{&Opponent, &BestPossibleFinder, &Record, &Hints, &FairComputer}};
+    // The finished game looked at again, for the Analysis window.
+    FairGameReviewer Reviewer{[this](const GameReview& review) { Game.ReviewFound(review); }};
+    GameModel Game{
+        GameServices{&Opponent, &BestPossibleFinder, &Record, &Hints, &FairComputer, &Reviewer}};
 
     // Loads the scoring library's search into the game; null before.
     void AttachSearch(std::unique_ptr<ComputerSearchQt> search);

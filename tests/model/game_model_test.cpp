@@ -130,6 +130,21 @@ class FakeAdvisor final : public HintAdvisor {
     int cancels = 0;
 };
 
+class FakeReviewer final : public GameReviewer {
+  public:
+    void Request(const Deck& deck, const Solution& played) override {
+        requests.push_back({deck, played});
+    }
+    void Cancel() override { ++cancels; }
+
+    struct Asked {
+        Deck deck;
+        Solution played;
+    };
+    std::vector<Asked> requests;
+    int cancels = 0;
+};
+
 class Recorder final : public GameListener {
   public:
     void GameChanged(Changes changes) override { this->changes.push_back(changes); }
@@ -175,7 +190,8 @@ class GameModelTest : public ::testing::Test {
     FakeRecord record;
     FakeAdvisor advisor;
     FakeFair fair;
-    GameModel model{GameServices{&computer, &bestPossible, &record, &advisor, &fair}};
+    FakeReviewer reviewer;
+    GameModel model{GameServices{&computer, &bestPossible, &record, &advisor, &fair, &reviewer}};
     Recorder heard;
 };
 
@@ -333,6 +349,51 @@ TEST_F(GameModelTest, AHintMarksTheGameToTheEnd) {
     record.keptGame = SavedGame{1234, {4, 9, 0}, true};
     resumed.StartUp();
     EXPECT_TRUE(resumed.HintTaken()) << "resuming keeps the mark";
+}
+
+TEST_F(GameModelTest, AFinishedGameIsReviewedOnceAndTheReviewGoesWithIt) {
+    const std::vector<GridPosition> squares = {5, 0, 15, 3, 12, 9,  1,  2,
+                                               4, 6, 7,  8, 10, 11, 13, 14};
+    PlayOn({5, 0});
+    EXPECT_FALSE(model.AskReview()) << "the game is not over";
+    for (size_t k = 2; k < squares.size(); ++k) {
+        ASSERT_TRUE(model.Place(squares[k]));
+    }
+    ASSERT_TRUE(model.AskReview());
+    EXPECT_FALSE(model.AskReview()) << "one review is coming already";
+    ASSERT_EQ(reviewer.requests.size(), 1u);
+    EXPECT_EQ(reviewer.requests[0].deck, model.State().DeckOrder);
+    for (int k = 1; k <= kMoves; ++k) {
+        EXPECT_EQ(reviewer.requests[0].played[k], squares[k - 1]) << k;
+    }
+    const SeenBoard before = model.PositionBefore(3);
+    for (GridPosition p = 0; p < kSquares; ++p) {
+        const CardCode expected = p == 5   ? model.State().DeckOrder[0]
+                                  : p == 0 ? model.State().DeckOrder[1]
+                                           : kOpenSquare;
+        EXPECT_EQ(before[p], expected) << p;
+    }
+
+    GameReview review;
+    review.TotalLoss = 3.5;
+    model.ReviewFound(review);
+    ASSERT_TRUE(model.Review());
+    EXPECT_EQ(model.Review()->TotalLoss, 3.5);
+    EXPECT_EQ(heard.Count(Change::Review), 1);
+    EXPECT_FALSE(model.AskReview()) << "the review is there";
+
+    ASSERT_TRUE(model.LayOut(ResultKind::Player));
+    EXPECT_TRUE(model.Review()) << "laying a result out keeps it";
+    ASSERT_TRUE(model.Start(GameKind::Replay));
+    EXPECT_FALSE(model.Review());
+    for (const GridPosition square : squares) {
+        ASSERT_TRUE(model.Place(square));
+    }
+    ASSERT_TRUE(model.AskReview());
+    ASSERT_TRUE(model.Start(GameKind::NewGame));
+    EXPECT_EQ(reviewer.cancels, 1) << "the review no one waits for is dropped";
+    model.ReviewFound(review);
+    EXPECT_FALSE(model.Review());
 }
 
 TEST_F(GameModelTest, NoHintOnceTheGameIsOverOrWithoutAnAdvisor) {

@@ -57,6 +57,7 @@ const MenuRow kMenus[] = {
     {"mnuOptions", "mnuCardBack", -1, "Card &Back...", "", false, true},
     {"mnuOptions", "mnuOptionsHyphen3", -1, "-", "", false, true},
     {"mnuOptions", "mnuHint", -1, "H&int", "H", false, true},
+    {"mnuOptions", "mnuAnalysis", -1, "&Analysis...", "A", false, false},
     {"", "mnuCheats", -1, "&Cheats", "", false, true},
     {"mnuCheats", "mnuCheatsShowStarter", -1, "&Show Starter Card", "", false, true},
     {"mnuCheats", "mnuCheatsPreviewNextCard", -1, "Preview &Next Card", "", false, true},

@@ -14,6 +14,8 @@ std::string Trimmed(const std::string& text) {
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+}  // namespace
+
 std::string Capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -21,12 +23,10 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-std::string Place(GridPosition position) {
+std::string PlaceName(GridPosition position) {
     return "row " + std::to_string(RowOf(position)) + ", column " +
            std::to_string(ColumnOf(position));
 }
-
-}  // namespace
 
 std::string SquareName(GridPosition position, bool open, CardCode card) {
     return "Row " + std::to_string(RowOf(position)) + ", column " +
@@ -49,7 +49,8 @@ std::string ResultsText(const GameModel& game) {
 }
 
 std::string PlacementNote(const GameModel& game, GridPosition placed) {
-    std::string note = Capitalised(CardName(game.CardOn(placed))) + " to " + Place(placed) + ". ";
+    std::string note =
+        Capitalised(CardName(game.CardOn(placed))) + " to " + PlaceName(placed) + ". ";
     if (game.IsFinished()) {
         return note + "Game over. Starter: " + CardName(game.Starter()) + ". " + ResultsText(game) +
                ".";
@@ -66,14 +67,14 @@ std::string HintNote(const GameModel& game) {
     if (!hint || game.IsFinished()) {
         return {};
     }
-    return "Hint: " + CardName(game.CardInHand()) + " to " + Place(hint->Square) +
+    return "Hint: " + CardName(game.CardInHand()) + " to " + PlaceName(hint->Square) +
            ". Expected final total about " +
            std::to_string(static_cast<int>(std::lround(hint->ExpectedTotal))) + " points.";
 }
 
 std::string TakeBackNote(const GameModel& game, GridPosition reopened) {
-    return Capitalised(CardName(game.CardInHand())) + " taken back from " + Place(reopened) + ". " +
-           CardToPlaceText(game) + ".";
+    return Capitalised(CardName(game.CardInHand())) + " taken back from " + PlaceName(reopened) +
+           ". " + CardToPlaceText(game) + ".";
 }
 
 std::string BreakdownSpeech(const HandBreakdown& breakdown) {

@@ -15,6 +15,10 @@ namespace gridwell {
 
 // "Row 2, column 3, empty" or "Row 2, column 3, seven of hearts".
 std::string SquareName(GridPosition position, bool open, CardCode card);
+// "row 2, column 3": where a square lies, as a sentence goes on.
+std::string PlaceName(GridPosition position);
+// `text` with its first letter a capital.
+std::string Capitalised(std::string text);
 // "Row 2: 8 points"; `row` false for a column.
 std::string ScoreBoxName(bool row, int index, int points);
 

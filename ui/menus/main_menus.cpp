@@ -75,6 +75,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     menus.CardBack = Item(options, "mnuCardBack", "Card &Back...");
     Separator(options, "mnuOptionsHyphen3");
     menus.Hint = Item(options, "mnuHint", "H&int", K(Qt::Key_H));
+    menus.Analysis = Item(options, "mnuAnalysis", "&Analysis...", K(Qt::Key_A));
 
     menus.Cheats = Menu(bar, "mnuCheats", "&Cheats");
     menus.ShowStarterCard = Item(*menus.Cheats, "mnuCheatsShowStarter", "&Show Starter Card");

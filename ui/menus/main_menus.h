@@ -39,6 +39,7 @@ struct MainMenus {
     QAction* CardBack = nullptr;
     // After every item players know, so that theirs keep their places.
     QAction* Hint = nullptr;
+    QAction* Analysis = nullptr;
 
     QMenu* Cheats = nullptr;
     QAction* ShowStarterCard = nullptr;

@@ -4,13 +4,10 @@
 // handed over on this object's thread.
 #pragma once
 
-#include <QObject>
-
-#include <atomic>
 #include <functional>
-#include <thread>
 
 #include "model/game_services.h"
+#include "ui/thinking/background_job.h"
 
 namespace gridwell {
 
@@ -22,24 +19,14 @@ class FairHintAdvisor final : public HintAdvisor {
     using Answer = std::function<void(int move, GridPosition square, double expectedTotal)>;
 
     explicit FairHintAdvisor(Answer answer);
-    // Stops a search that is still running and waits for it.
-    ~FairHintAdvisor() override;
-    FairHintAdvisor(const FairHintAdvisor&) = delete;
-    FairHintAdvisor& operator=(const FairHintAdvisor&) = delete;
 
     void Request(int move, const SeenBoard& board, CardCode inHand) override;
     void Cancel() override;
 
   private:
     Answer answer_;
-    // The answers' way onto the advisor's thread; gone with the advisor, so
-    // that an answer still queued then is never delivered.
-    QObject context_;
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
-    // Which request an answer belongs to: one queued before a Cancel is
-    // dropped on arrival.
-    int generation_ = 0;
+    // Last, so that it stops and joins before the answer goes.
+    BackgroundJob job_;
 };
 
 }  // namespace gridwell

@@ -117,12 +117,21 @@ TEST_F(ServicesTest, AtFairTheThinkingWindowShowsNoCardThePlayerHasNotPlaced) {
     Game().SetComputerStrength(kFair);
     Open();
     ASSERT_TRUE(program_.Thinking.Visible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().FairBoardSoFar().has_value(); }, 120000));
+    // Placed before the fair computer has played: its board shows when its
+    // game comes.
     PlaceInReadingOrder(3);
-    QCoreApplication::processEvents();
     ThinkingWindow& thinking = *program_.Thinking.Window();
+    const auto shown = [&] {
+        return thinking.findChild<QWidget*>()->accessibleDescription().toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shown().find("empty, empty") != std::string::npos &&
+                   shown().find(" of ") != std::string::npos;
+        },
+        120000));
     EXPECT_EQ(thinking.windowTitle().toStdString(), kThinkingTitle) << "no score before the end";
-    const std::string board = thinking.ArrangementText(program_.ThinkingFeed.ComputerSolution());
+    const std::string board = shown();
     size_t empty = 0;
     for (size_t at = board.find("empty"); at != std::string::npos;
          at = board.find("empty", at + 1)) {
