@@ -102,6 +102,9 @@ AnalysisWindow::AnalysisWindow(GameModel& game, const DeckpixBinding& deckpix, Q
     setObjectName(QStringLiteral("frmAnalysis"));
     setWindowTitle(QString::fromLatin1(kAnalysisTitle));
     summary_->setWordWrap(true);
+    // Tab reaches the total after the list, and a screen reader says it.
+    total_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    total_->setFocusPolicy(Qt::TabFocus);
     lines_->setObjectName(QStringLiteral("lstAnalysis"));
     lines_->setMinimumWidth(430);
     lines_->setAccessibleName(QStringLiteral("Placements"));
@@ -119,6 +122,9 @@ AnalysisWindow::AnalysisWindow(GameModel& game, const DeckpixBinding& deckpix, Q
     auto* legend = new QLabel(
         QStringLiteral("<span style=\"color:#0040e0\">&#9632;</span> your square<br>"
                        "<span style=\"color:#e07000\">&#9632;</span> the advised square"));
+    // Said in words rather than as two squares of colour.
+    legend->setAccessibleName(
+        QStringLiteral("Blue frame: your square. Orange frame: the advised square."));
     auto* right = new QVBoxLayout;
     right->addWidget(board_);
     right->addWidget(legend);
@@ -170,7 +176,9 @@ void AnalysisWindow::Fill() {
         }
         lines_->addItem(item);
     }
-    total_->setText(QString::fromStdString(ReviewTotalText(*review)));
+    const QString total = QString::fromStdString(ReviewTotalText(*review));
+    total_->setText(total);
+    total_->setAccessibleName(total);
     // Every line whole, without a scroll bar across.
     lines_->setMinimumWidth(lines_->sizeHintForColumn(0) + 2 * lines_->frameWidth() +
                             lines_->verticalScrollBar()->sizeHint().width());
