@@ -59,8 +59,7 @@ std::optional<GameReview> ReviewGame(const Deck& deck, const Solution& played,
         FairBudget weighing = budget;
         weighing.AlsoWeigh = placement.Played;
         weighing.KeepSamples = true;
-        const FairChoice choice = SearchFairChoice(
-            board, placement.Card, PositionSeed(board, placement.Card), weighing, stop);
+        const FairChoice choice = AdviseOn(board, placement.Card, stop, weighing);
         WeighChoice(choice, placement);
         review.TotalLoss += placement.Loss;
         noiseSquares += placement.Noise * placement.Noise;
