@@ -20,7 +20,9 @@ TEST(LoadTallyx, BindsBothExportsOfTheBuiltLibrary) {
     int16_t ace = 1;
     load.Functions.IncrementCount(tally, &ace);
     EXPECT_STREQ(tally, "100000000000000000");
-    EXPECT_TRUE(ReleaseLibraryUntilUnloaded("Tallyx.dll"));
+    // Only this load's own reference: other tests in the program may hold the
+    // library too, and their bound functions must stay callable.
+    EXPECT_TRUE(ReleaseLibrary(load.Library));
 }
 
 enum class Broken { Missing, NotALibrary, WithoutTheExports };
@@ -28,6 +30,9 @@ enum class Broken { Missing, NotALibrary, WithoutTheExports };
 class BrokenTallyx : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenTallyx, FailsWithTheProgramsMessageAndLeavesNothingLoaded) {
+    // The built library may be held by other tests in this program; a failed
+    // load must neither add a reference nor take one away.
+    const bool builtLibraryWasLoaded = IsLibraryLoaded("Tallyx.dll");
     TempFolder folder;
     switch (GetParam()) {
         case Broken::Missing:
@@ -45,7 +50,7 @@ TEST_P(BrokenTallyx, FailsWithTheProgramsMessageAndLeavesNothingLoaded) {
     EXPECT_FALSE(load.Detail.empty());
     EXPECT_FALSE(load.Functions.Complete());
     EXPECT_FALSE(IsLibraryLoaded(folder.Path() + "Tallyx.dll"));
-    EXPECT_FALSE(IsLibraryLoaded("Tallyx.dll"));
+    EXPECT_EQ(IsLibraryLoaded("Tallyx.dll"), builtLibraryWasLoaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTallyx,
