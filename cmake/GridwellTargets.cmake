@@ -48,7 +48,7 @@ function(gridwell_test name)
     # A test file's own code is small beside the headers it reads (GoogleTest,
     # Qt and the windows take seconds a file): a few files compiled as one
     # read them once.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gridwell_test_environment(env offscreen)
     # gtest_discover_tests keeps only the first entry of a list-valued ENVIRONMENT

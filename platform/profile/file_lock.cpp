@@ -14,10 +14,6 @@ namespace gridwell {
 
 namespace {
 
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
-
 // The lock file opened for reading and writing, made when missing; one that
 // cannot be made in a read-only folder is still opened when it exists.
 int OpenLockFile(const std::string& lockPath) {
@@ -60,7 +56,8 @@ FileLock FileLock::Take(const std::string& filePath, std::chrono::milliseconds p
     const std::string lockPath = LockPathFor(filePath);
     const int fd = OpenLockFile(lockPath);
     if (fd < 0) {
-        lock.problem_ = "cannot open the lock " + lockPath + ": " + ErrorText(errno);
+        lock.problem_ =
+            "cannot open the lock " + lockPath + ": " + std::generic_category().message(errno);
         return lock;
     }
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -73,7 +70,8 @@ FileLock FileLock::Take(const std::string& filePath, std::chrono::milliseconds p
             continue;
         }
         if (errno != EWOULDBLOCK) {
-            lock.problem_ = "cannot lock " + lockPath + ": " + ErrorText(errno);
+            lock.problem_ =
+                "cannot lock " + lockPath + ": " + std::generic_category().message(errno);
             break;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -16,7 +16,7 @@
 namespace gridwell {
 namespace {
 
-const QSize kClientSize(328, 175);
+const QSize kRemainingCardsClientSize(328, 175);
 const QRect kOkPlace(144, 144, 41, 25);
 const QRect kStarterLabelPlace(0, 8, 71, 17);
 const QColor kStarterLabelInk(255, 255, 128);
@@ -42,9 +42,9 @@ RemainingCardsWindow::RemainingCardsWindow(const GameState& state, const Deckpix
     setObjectName(QStringLiteral("frmPeek"));
     setWindowTitle(QStringLiteral("Cards Remaining"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kClientSize);
+    setFixedSize(kRemainingCardsClientSize);
 
-    int x = PeekFanLeft(kClientSize.width(), state.CardIndex);
+    int x = PeekFanLeft(kRemainingCardsClientSize.width(), state.CardIndex);
     for (int i = state.CardIndex; i < kSquares; ++i) {
         cards_.push_back({{x, kPeekCardTop},
                           CardPicture(deckpix, state.DeckOrder[i]),
@@ -85,7 +85,7 @@ RemainingCardsWindow::~RemainingCardsWindow() = default;
 
 void RemainingCardsWindow::ListCards() {
     auto* list = new QWidget(this);
-    list->setGeometry(0, kPeekCardTop, kClientSize.width(), kCardHeight);
+    list->setGeometry(0, kPeekCardTop, kRemainingCardsClientSize.width(), kCardHeight);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     list->setAccessibleName(QStringLiteral("Cards remaining"));
     SetAccessibleRole(*list, QAccessible::List);

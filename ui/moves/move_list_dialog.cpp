@@ -15,7 +15,7 @@ namespace {
 const QColor kMoveListBack(255, 255, 224);
 const QColor kRedInk(255, 0, 0);
 const QColor kBlackInk(0, 0, 0);
-const QSize kClientSize(59, 272);
+const QSize kMoveListClientSize(59, 272);
 
 // Each line's picture, made once, kept in its item.
 constexpr int kPictureRole = Qt::UserRole;
@@ -122,7 +122,7 @@ MoveListDialog::MoveListDialog(const GameState& state, QWidget& owner, const QCu
       lines_(new Lines(*this)) {
     setObjectName(QStringLiteral("frmMoveList"));
     setWindowTitle(QStringLiteral("Moves"));
-    setFixedSize(kClientSize);
+    setFixedSize(kMoveListClientSize);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kMoveListBack);
     palette.setColor(QPalette::Base, kMoveListBack);
@@ -147,7 +147,7 @@ MoveListDialog::MoveListDialog(const GameState& state, QWidget& owner, const QCu
     lines_->setUniformItemSizes(true);
     lines_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the lines show the pointer, as only they take a click.
-    lines_->setGeometry(0, 0, kClientSize.width(), kMoveLineHeight * state.MoveCount);
+    lines_->setGeometry(0, 0, kMoveListClientSize.width(), kMoveLineHeight * state.MoveCount);
     lines_->viewport()->setCursor(linePointer);
     lines_->setAccessibleName(windowTitle());
     connect(lines_, &QListWidget::itemClicked, this,

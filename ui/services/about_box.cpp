@@ -31,7 +31,7 @@ constexpr const char* kProduct = "Gridwell";
 constexpr const char* kRightsNotice = "Copyright \u00a9 the Gridwell developers";
 constexpr const char* kLicenceNotice = "Licence: GNU GPL version 3 or later";
 const QColor kLinkPurple(128, 0, 128);
-const QSize kClientSize(425, 154);
+const QSize kAboutBoxClientSize(425, 154);
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QFont TextFont(bool bold) {
@@ -122,7 +122,7 @@ AboutBox::AboutBox(const std::string& appFolder, QWidget& owner, const QCursor& 
       ok_(nullptr) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About ") + QLatin1String(kProduct));
-    setFixedSize(kClientSize);
+    setFixedSize(kAboutBoxClientSize);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("imgIcon"));
