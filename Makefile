@@ -19,7 +19,14 @@ TEST_BUILD := build/asan
 MODEL_BUILD:= build/model
 BENCH_BUILD:= build/bench
 JOBS       ?= $(shell nproc)
-CMAKE_GEN  := cmake -S . -G "Unix Makefiles" -Wno-dev
+# $(call configure,FOLDER): cmake for the build folder FOLDER. A new folder
+# is made for Ninja when it is installed (make test installs it), which
+# builds the test build in about four fifths of the time make takes; a
+# folder keeps the generator it was made with.
+configure = cmake -S . -Wno-dev -B $(1) \
+    $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja,-G "Unix Makefiles"))
+# $(call compile,FOLDER[,--target NAMES]): builds FOLDER, or only NAMES.
+compile = cmake --build $(1) -j $(JOBS) $(2) $(if $(wildcard $(1)/Makefile),-- --no-print-directory)
 
 .PHONY: all deps-play deps-test deps-bench deps-fuzz deps-package build run test test-model \
         check-format check-licence check-commits bench clean format cards fuzz fuzz-build \
@@ -32,8 +39,8 @@ deps-play deps-test deps-bench deps-fuzz deps-package:
 
 # The build a player gets: optimised, no tests.
 build: deps-play
-	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
+	@$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
+	@$(call compile,$(BUILD))
 
 run: build
 	./$(BUILD)/bin/quadix
@@ -56,17 +63,17 @@ package: deps-package
 	@ls $(BUILD)/package/gridwell_*.deb
 
 test: deps-test check-format check-licence check-commits test-model fuzz-check
-	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
+	@$(call configure,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
-	@cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
+	@$(call compile,$(TEST_BUILD))
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The AppStream screenshots and the README's picture, taken by the window
 # picture tool of the test build.
 screenshots: deps-test
-	@$(CMAKE_GEN) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
+	@$(call configure,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWELL_SANITIZE=ON \
 	    -DGRIDWELL_TESTS=ON >/dev/null
-	@cmake --build $(TEST_BUILD) -j $(JOBS) --target appstream_screenshots -- --no-print-directory
+	@$(call compile,$(TEST_BUILD),--target appstream_screenshots)
 	@mkdir -p docs && cp $(TEST_BUILD)/screenshots/finished.png docs/finished-game.png
 	@ls $(TEST_BUILD)/screenshots/*.png docs/finished-game.png
 
@@ -76,9 +83,9 @@ screenshots: deps-test
 # of the time, run once, in the sanitizer build.
 MODEL_EXHAUSTIVE := Census\.|EveryHandAndStarter|ForEveryGameNumber|AfterAStopNothingChanges
 test-model: deps-test
-	@$(CMAKE_GEN) -B $(MODEL_BUILD) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None \
+	@$(call configure,$(MODEL_BUILD)) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=None \
 	    -DGRIDWELL_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DGRIDWELL_TESTS=ON >/dev/null
-	@cmake --build $(MODEL_BUILD) -j $(JOBS) -- --no-print-directory
+	@$(call compile,$(MODEL_BUILD))
 	@cd $(MODEL_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(MODEL_EXHAUSTIVE)'
 
 # Every tracked source as .clang-format has it; `make format` mends.
@@ -105,15 +112,15 @@ check-commits:
 	fi
 
 bench: deps-bench
-	@$(CMAKE_GEN) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
+	@$(call configure,$(BENCH_BUILD)) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF \
 	    -DGRIDWELL_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) -- --no-print-directory
+	@$(call compile,$(BENCH_BUILD))
 	@for b in $(BENCH_BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 # The card artwork as the game ships it: every face and back on one sheet.
 cards: deps-play
-	@$(CMAKE_GEN) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target card_art
+	@$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DGRIDWELL_TESTS=OFF >/dev/null
+	@$(call compile,$(BUILD),--target card_art)
 	@echo "$(BUILD)/cards/contact-sheet.png"
 
 # Coverage-guided fuzzing with libFuzzer, in a clang build of its own with
@@ -131,9 +138,9 @@ FUZZ_TARGETS := storage
 FUZZ_SECONDS ?= 120
 FUZZ_CHECK_SECONDS ?= 5
 fuzz-build: deps-fuzz
-	@$(CMAKE_GEN) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@$(call configure,$(FUZZ_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DGRIDWELL_SANITIZE=ON -DGRIDWELL_TESTS=OFF -DGRIDWELL_FUZZ=ON -DGRIDWELL_GUI=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz) -- --no-print-directory
+	@$(call compile,$(FUZZ_BUILD),--target $(FUZZ_TARGETS:%=%_fuzz))
 
 fuzz: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \

@@ -21,11 +21,12 @@ PLAY="
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   fonts-liberation fonts-dejavu-core
 "
-# GoogleTest; git and clang-format for the commit and formatting checks; an X
-# server, the accessibility bus and a pointer driver for the window tests;
-# the desktop, AppStream and package validators.
+# GoogleTest; Ninja, which builds the test build quicker than make; git and
+# clang-format for the commit and formatting checks; an X server, the
+# accessibility bus and a pointer driver for the window tests; the desktop,
+# AppStream and package validators.
 TEST_ONLY="
-  libgtest-dev libgmock-dev googletest
+  libgtest-dev libgmock-dev googletest ninja-build
   git clang-format
   xvfb xauth at-spi2-core dbus python3-pyatspi xdotool
   desktop-file-utils appstream lintian
