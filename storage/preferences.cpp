@@ -75,6 +75,27 @@ void WritePreferencesTo(ProfileDocument& document, const Preferences& preference
     }
 }
 
+namespace {
+
+// A file the program made holds its three keys in their order from the
+// first write on. Keys already there are left as they are: another copy of
+// the game may have written them.
+void AddMissingKeys(ProfileDocument& document, const Preferences& preferences,
+                    const PreferenceMenus& menus) {
+    if (!document.Find(kPreferencesSection, kSoundsKey)) {
+        document.Set(kPreferencesSection, kSoundsKey, menus.SoundsChecked() ? "-1" : "0");
+    }
+    if (!document.Find(kPreferencesSection, kHistoryKey)) {
+        document.Set(kPreferencesSection, kHistoryKey, GameHistoryText(preferences.GameHistory));
+    }
+    if (!document.Find(kPreferencesSection, kStrengthKey)) {
+        document.Set(kPreferencesSection, kStrengthKey,
+                     std::to_string(preferences.ComputerStrength));
+    }
+}
+
+}  // namespace
+
 FileOutcome ReadPreferences(Preferences& preferences, PreferenceMenus& menus,
                             std::string_view fileName) {
     // An unreadable file reads as an empty one: the defaults.
@@ -100,6 +121,7 @@ FileOutcome SavePreferenceChange(PreferenceChange change, const Preferences& pre
         return FileOutcome::Success();
     }
     return UpdateProfile(fileName, [&](ProfileDocument& document) {
+        AddMissingKeys(document, preferences, menus);
         switch (change) {
             case PreferenceChange::Sounds:
                 document.Set(kPreferencesSection, kSoundsKey, menus.SoundsChecked() ? "-1" : "0");
@@ -127,6 +149,7 @@ FileOutcome AddGameToHistory(int32_t gameNumber, Preferences& preferences, Prefe
             preferences.GameHistory = GameHistoryFromText(GetProfileString(
                 document, kPreferencesSection, kHistoryKey, "0,0,0,0,0", kHistoryMaxLength));
             preferences.GameHistory = WithGameInFront(preferences.GameHistory, gameNumber);
+            AddMissingKeys(document, preferences, menus);
             document.Set(kPreferencesSection, kHistoryKey,
                          GameHistoryText(preferences.GameHistory));
             return true;

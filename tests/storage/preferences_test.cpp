@@ -363,6 +363,22 @@ TEST_F(PreferencesTest, TwoCopiesKeepEachOthersChanges) {
               "Card Back=60\n");
 }
 
+// The file a new player's first game makes holds the three keys in their
+// order, as it did when they were all written at the end of a run; a change
+// adds no key that the file holds already.
+TEST_F(PreferencesTest, TheFirstWriteMakesTheWholeFile) {
+    ReadPreferences(preferences_, menus_);  // no file: the defaults
+    ASSERT_TRUE(AddGameToHistory(11, preferences_, menus_));
+    EXPECT_EQ(ReadFile(IniPath()),
+              "[Preferences]\nSounds=-1\nHistory=11,0,0,0,0\nComputer Strength=3\n");
+
+    PutIni("[Preferences]\nComputer Strength=1\n");
+    menus_.Sounds = false;
+    ASSERT_TRUE(SavePreferenceChange(PreferenceChange::Sounds, preferences_, menus_));
+    EXPECT_EQ(ReadFile(IniPath()),
+              "[Preferences]\nComputer Strength=1\nSounds=0\nHistory=11,0,0,0,0\n");
+}
+
 TEST_F(PreferencesTest, AHistoryThatCannotBeWrittenStillShowsTheGame) {
     std::filesystem::create_directories(IniPath());  // a folder where the file belongs
     const FileOutcome written = AddGameToHistory(11, preferences_, menus_);
