@@ -237,7 +237,11 @@ void DrawDragOutline(QPainter& painter, const QRect& outline) {
 
 void PaintTable(QPainter& painter, const GameModel& game, const TableLook& look,
                 const TablePictures& pictures, CardPictures& cards) {
-    painter.fillRect(QRect(0, 0, kTableWidth, kTableHeight), kTableQColor);
+    // The background covers the table when it was read; the table colour
+    // only shows where it could not be.
+    if (pictures.Background.width() < kTableWidth || pictures.Background.height() < kTableHeight) {
+        painter.fillRect(QRect(0, 0, kTableWidth, kTableHeight), kTableQColor);
+    }
     painter.drawImage(0, 0, pictures.Background);
     DrawCards(painter, game, cards);
     DrawCheatPreviews(painter, game, cards);
