@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +31,10 @@ constexpr int kGap = 8;
 constexpr int kPositionWidth = 4 * kCellWidth;
 constexpr int kPositionHeight = 5 * kCellHeight + kGap;
 const QColor kPlayedColour(0, 64, 224);
+// Below this the lines would wrap into a column of single words.
+constexpr int kNarrowestLines = 240;
+// What a window manager's frame takes across, which the window cannot ask.
+constexpr int kWindowFrameAllowance = 16;
 
 std::string Points(const std::string& shown) {
     return shown + (shown == "1" ? " point" : " points");
@@ -106,7 +112,13 @@ AnalysisWindow::AnalysisWindow(GameModel& game, const DeckpixBinding& deckpix, Q
     total_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     total_->setFocusPolicy(Qt::TabFocus);
     lines_->setObjectName(QStringLiteral("lstAnalysis"));
-    lines_->setMinimumWidth(430);
+    // A line longer than the screen leaves room for wraps instead of pushing
+    // the position off the screen (a small screen, or a large scale).
+    lines_->setWordWrap(true);
+    lines_->setTextElideMode(Qt::ElideNone);
+    lines_->setResizeMode(QListView::Adjust);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setMinimumWidth(kNarrowestLines);
     lines_->setAccessibleName(QStringLiteral("Placements"));
     position_.fill(kTableQColor);
 
@@ -179,11 +191,33 @@ void AnalysisWindow::Fill() {
     const QString total = QString::fromStdString(ReviewTotalText(*review));
     total_->setText(total);
     total_->setAccessibleName(total);
-    // Every line whole, without a scroll bar across.
-    lines_->setMinimumWidth(lines_->sizeHintForColumn(0) + 2 * lines_->frameWidth() +
-                            lines_->verticalScrollBar()->sizeHint().width());
+    // Every line on one line where the screen has the room.
+    const int chrome = 2 * lines_->frameWidth() + lines_->verticalScrollBar()->sizeHint().width();
+    const int widest = UnwrappedWidth() + chrome;
+    lines_->setMinimumWidth(
+        std::clamp(RoomForTheLines(), kNarrowestLines, std::max(widest, kNarrowestLines)));
     lines_->setCurrentRow(0);
     lines_->setFocus();
+}
+
+int AnalysisWindow::UnwrappedWidth() const {
+    int widest = 0;
+    for (int row = 0; row < lines_->count(); ++row) {
+        const QListWidgetItem* item = lines_->item(row);
+        widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()));
+    }
+    // The item's own margins, as the style draws them.
+    return widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines_) + 8;
+}
+
+int AnalysisWindow::RoomForTheLines() const {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return kNarrowestLines;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    return shownOn->availableGeometry().width() - kPositionWidth - layout()->spacing() -
+           margins.left() - margins.right() - kWindowFrameAllowance;
 }
 
 QImage AnalysisWindow::Thumbnail(CardCode card) {

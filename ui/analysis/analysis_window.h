@@ -56,6 +56,10 @@ class AnalysisWindow final : public QDialog, private GameListener {
     void Fill();
     void ShowPosition(int move);
     QImage Thumbnail(CardCode card);
+    // The longest line's width unwrapped, and the width the screen leaves
+    // the lines beside the position.
+    int UnwrappedWidth() const;
+    int RoomForTheLines() const;
 
     GameModel& game_;
     const DeckpixBinding& deckpix_;

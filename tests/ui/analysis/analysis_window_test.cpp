@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "tests/support/modal_answer.h"
@@ -57,7 +59,18 @@ TEST(AnalysisText, SaysEachPlacementAndMarksTheLargestMistakes) {
     EXPECT_EQ(LargestMistakes(GameReview{}), (std::array<bool, kMoves>{}));
 }
 
-using AnalysisWindowTest = MainWindowTest;
+class AnalysisWindowTest : public MainWindowTest {
+  protected:
+    // Once the game is over: the total earns the first place of an empty
+    // table, and that window is not what these tests are about.
+    void CloseTheHighScores() {
+        QCoreApplication::processEvents();
+        const QObjectList children = Window().children();
+        for (QObject* child : children) {
+            delete dynamic_cast<HighScoresDialog*>(child);
+        }
+    }
+};
 
 // The must-show: a game that took every hint lists sixteen lines, each as
 // advised, and gives nothing away in all.
@@ -71,13 +84,7 @@ TEST_F(AnalysisWindowTest, AGameThatFollowedEveryHintGaveNothingAway) {
     }
     ASSERT_TRUE(Game().IsFinished());
     ASSERT_TRUE(Window().Menus().Analysis->isEnabled());
-    // The total earns the first place of an empty table: that window is not
-    // what this test is about.
-    QCoreApplication::processEvents();
-    const QObjectList children = Window().children();
-    for (QObject* child : children) {
-        delete dynamic_cast<HighScoresDialog*>(child);
-    }
+    CloseTheHighScores();
 
     bool checked = false;
     testing_support::ModalAnswer answer([&](QWidget& dialog) {
@@ -100,6 +107,44 @@ TEST_F(AnalysisWindowTest, AGameThatFollowedEveryHintGaveNothingAway) {
     });
     Window().Menus().Analysis->trigger();
     EXPECT_TRUE(answer.Shown());
+    EXPECT_TRUE(checked);
+}
+
+// Lines that give points away are long; on a screen too narrow for them
+// beside the position they wrap, and the window stays on the screen.
+TEST_F(AnalysisWindowTest, LongLinesWrapToKeepTheWindowOnItsScreen) {
+    Open();
+    for (GridPosition square = 0; square < kSquares; ++square) {
+        Window().Place(square);
+    }
+    ASSERT_TRUE(Game().IsFinished());
+    CloseTheHighScores();
+
+    bool checked = false;
+    testing_support::ModalAnswer answer([&](QWidget& dialog) {
+        auto* analysis = dynamic_cast<AnalysisWindow*>(&dialog);
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->Lines().count() == kMoves; }, 120000));
+        QCoreApplication::processEvents();
+        const QRect screen = analysis->screen()->availableGeometry();
+        EXPECT_LE(analysis->width(), screen.width());
+        QListWidget& lines = analysis->Lines();
+        int widest = 0;
+        for (int row = 0; row < kMoves; ++row) {
+            QListWidgetItem* item = lines.item(row);
+            const QRect shown = lines.visualItemRect(item);
+            widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()));
+            const QRect needed =
+                QFontMetrics(item->font())
+                    .boundingRect(QRect(0, 0, shown.width(), 1000), Qt::TextWordWrap, item->text());
+            EXPECT_LE(needed.height(), shown.height()) << item->text().toStdString();
+        }
+        EXPECT_GT(widest, lines.viewport()->width())
+            << "this screen should be too narrow for the longest line";
+        checked = true;
+        QTest::keyClick(&lines, Qt::Key_Escape);
+    });
+    Window().Menus().Analysis->trigger();
     EXPECT_TRUE(checked);
 }
 
