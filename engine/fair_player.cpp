@@ -6,6 +6,7 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/fair_line_corrections.h"
 #include "scoring/hand_count.h"
 
 namespace gridwell {
@@ -384,15 +385,18 @@ int OpenCount(const SeenBoard& board) {
 
 // What placing one card is worth on each open square: base is the board's
 // measure before it (the pool already without the card), delta[q] what the
-// card adds on square q. Only the lines with an open square are weighed when
-// the base is not asked for.
+// card adds on square q, both with the lines' learned corrections for the
+// board as it will be once the card is down. Only the lines with an open
+// square are weighed when the base is not asked for.
 struct Placements {
     double base = 0.0;
     std::array<double, kSquares> delta{};
     GridPosition best = -1;
 };
 
-Placements WeighPlacements(const SeenBoard& board, CardCode card, const Pool& pool, bool withBase) {
+Placements WeighPlacements(const SeenBoard& board, CardCode card, const Pool& pool, bool withBase,
+                           const LineCorrections& corrections) {
+    const int openAfter = OpenCount(board) - 1;
     std::array<double, kLines> without{};
     std::array<double, kLines> with{};
     // Every empty line measures the same; count it once.
@@ -415,17 +419,24 @@ Placements WeighPlacements(const SeenBoard& board, CardCode card, const Pool& po
         }
         if (placed == 0) {
             if (emptyWithout < 0.0) {
-                emptyWithout = LineExpectation(cards.data(), 0, pool);
+                emptyWithout = LineExpectation(cards.data(), 0, pool) +
+                               corrections.At(LineCorrections::KeyOf({}, openAfter));
                 cards[0] = card;
-                emptyWith = LineExpectation(cards.data(), 1, pool);
+                emptyWith = LineExpectation(cards.data(), 1, pool) +
+                            corrections.At(LineCorrections::KeyOf({cards.data(), 1}, openAfter));
             }
             without[line] = emptyWithout;
             with[line] = emptyWith;
             continue;
         }
-        without[line] = LineExpectation(cards.data(), placed, pool);
+        const auto placedCount = static_cast<size_t>(placed);
+        without[line] =
+            LineExpectation(cards.data(), placed, pool) +
+            corrections.At(LineCorrections::KeyOf({cards.data(), placedCount}, openAfter));
         cards[placed] = card;
-        with[line] = LineExpectation(cards.data(), placed + 1, pool);
+        with[line] =
+            LineExpectation(cards.data(), placed + 1, pool) +
+            corrections.At(LineCorrections::KeyOf({cards.data(), placedCount + 1}, openAfter));
     }
     if (withBase) {
         for (double value : without) {
@@ -480,7 +491,9 @@ double ExactValue(const SeenBoard& board, const Pool& pool) {
         const auto card = static_cast<CardCode>(std::countr_zero(rest));
         Pool after = pool;
         after.Remove(card);
-        const Placements placements = WeighPlacements(board, card, after, true);
+        // With one square left after this card there is nothing to correct.
+        const Placements placements =
+            WeighPlacements(board, card, after, true, LineCorrections::None());
         sum += placements.base + placements.delta[placements.best];
     }
     return sum / pool.count;
@@ -492,12 +505,13 @@ constexpr int kExactOpenSquares = 2;
 // One sampled future from a board with its pool: the cards of `order` placed
 // one by one by the static player until two squares are open, then the rest
 // weighed exactly.
-double RollOut(SeenBoard board, Pool pool, const CardCode* order) {
+double RollOut(SeenBoard board, Pool pool, const CardCode* order,
+               const LineCorrections& corrections) {
     int open = OpenCount(board);
     while (open > kExactOpenSquares) {
         const CardCode card = *order++;
         pool.Remove(card);
-        const Placements placements = WeighPlacements(board, card, pool, false);
+        const Placements placements = WeighPlacements(board, card, pool, false, corrections);
         board[placements.best] = card;
         --open;
     }
@@ -517,6 +531,10 @@ void CheckChoiceInput(const SeenBoard& board, CardCode inHand) {
     assert(OpenCount(board) > 0);
     (void)board;
     (void)inHand;
+}
+
+const LineCorrections& CorrectionsOf(const FairBudget& budget) {
+    return budget.Corrections != nullptr ? *budget.Corrections : LineCorrections::Learned();
 }
 
 GridPosition BestSearched(const FairChoice& choice) {
@@ -556,10 +574,11 @@ double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen) {
     return BoardMeasure(board, Pool::Of(unseen));
 }
 
-FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand) {
+FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand,
+                            const LineCorrections& corrections) {
     CheckChoiceInput(board, inHand);
     const Pool pool = Pool::Of(UnseenCards(board, inHand));
-    const Placements placements = WeighPlacements(board, inHand, pool, true);
+    const Placements placements = WeighPlacements(board, inHand, pool, true, corrections);
     FairChoice choice;
     for (int square = 0; square < kSquares; ++square) {
         if (board[square] == kOpenSquare) {
@@ -582,7 +601,8 @@ uint64_t PositionSeed(const SeenBoard& board, CardCode inHand) {
 FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t seed,
                             const FairBudget& budget, const std::atomic<bool>& stop) {
     CheckChoiceInput(board, inHand);
-    FairChoice choice = StaticFairChoice(board, inHand);
+    const LineCorrections& corrections = CorrectionsOf(budget);
+    FairChoice choice = StaticFairChoice(board, inHand, corrections);
     const Pool pool = Pool::Of(UnseenCards(board, inHand));
     const int open = OpenCount(board);
 
@@ -593,7 +613,7 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
                 continue;
             }
             if (stop.load(std::memory_order_relaxed)) {
-                return StaticFairChoice(board, inHand);
+                return StaticFairChoice(board, inHand, corrections);
             }
             SeenBoard next = board;
             next[square] = inHand;
@@ -653,7 +673,7 @@ FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t se
         for (GridPosition square : weighed) {
             SeenBoard next = board;
             next[square] = inHand;
-            totals[square] = RollOut(next, pool, order.data());
+            totals[square] = RollOut(next, pool, order.data(), corrections);
             sums[square] += totals[square];
         }
         if (budget.KeepSamples) {
@@ -692,7 +712,7 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
         const CardCode card = deck[move];
         const FairChoice choice =
             kind == FairPlayerKind::Static
-                ? StaticFairChoice(board, card)
+                ? StaticFairChoice(board, card, CorrectionsOf(budget))
                 : SearchFairChoice(board, card, MixSeed(seed, 1000 + move), budget, stop);
         assert(choice.Square >= 0 && board[choice.Square] == kOpenSquare);
         board[choice.Square] = card;

@@ -8,8 +8,10 @@
 // column counted as if its open squares and the starter were drawn at random
 // from the unseen cards, the eight lines taken one by one. That is exact for
 // the board's total once no placement is left to decide, and a good guide
-// before. The static player puts the card where that measure rises most; the
-// searching player plays sampled futures from the best few squares by it.
+// before; a learned correction per line state (fair_line_corrections.h) adds
+// what choosing the squares is worth over filling them at random. The static
+// player puts the card where that measure rises most; the searching player
+// plays sampled futures from the best few squares by it.
 #pragma once
 
 #include <array>
@@ -20,6 +22,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/fair_line_corrections.h"
 #include "game/cards.h"
 #include "game/deal.h"
 #include "game/game_state.h"
@@ -57,12 +60,10 @@ double ExpectedBoardTotal(const SeenBoard& board, CardMask unseen);
 struct FairBudget {
     // Sampled futures for each square the search keeps. The answer repeats
     // for a given board, card, seed and Samples, as long as TimeLimit does
-    // not cut the search short. Fifty on four squares take about 32 ms a
-    // move in the median on one core, up to 110 ms early in a deal (300
-    // deals, 60.9 points, 79.5 % of the best arrangement). Neither twice as
-    // many, nor futures cut short after four cards with three times as many,
-    // nor eight squares halved down to two played better over a hundred
-    // deals side by side.
+    // not cut the search short. Fifty on four squares take about 14 ms a
+    // move in the median on one core, 34 ms at worst (1,000 deals, 60.6
+    // points, 79.2 % of the best arrangement). Sixty on six squares, at
+    // twice the time, played no better over the same deals (60.5).
     int32_t Samples = 50;
     // Wall time after which no further sample starts; zero for none. The
     // game should set one (0.1 s) so that a slow machine still answers.
@@ -76,6 +77,9 @@ struct FairBudget {
     GridPosition AlsoWeigh = -1;
     // Keep each future's totals (FairChoice::SampleTotals).
     bool KeepSamples = false;
+    // The lines' corrections the player measures with, in its choices and in
+    // its futures; nullptr for the learned ones.
+    const LineCorrections* Corrections = nullptr;
 };
 
 struct FairChoice {
@@ -101,10 +105,11 @@ struct FairChoice {
 };
 
 // The static player: Expected is the per-line measure after the placement,
-// for every open square. Microseconds.
+// with the lines' corrections, for every open square. Microseconds.
 //
 // Preconditions: inHand is a card not on the board, and a square is open.
-FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand);
+FairChoice StaticFairChoice(const SeenBoard& board, CardCode inHand,
+                            const LineCorrections& corrections = LineCorrections::Learned());
 
 // A seed drawn from the position alone (the board and the card in hand), so
 // that the same position always gets the same advice, whoever asks.

@@ -12,7 +12,8 @@
 //
 // FAIR_BENCH_DEALS (1000) deals for the static player, FAIR_BENCH_SEARCH_DEALS
 // (100) the first of them for the searching one, with FAIR_BENCH_SAMPLES
-// (recommended budget) futures on FAIR_BENCH_CANDIDATES squares a move.
+// (recommended budget) futures on FAIR_BENCH_CANDIDATES squares a move, and
+// without the learned line corrections when FAIR_BENCH_PLAIN is 1.
 //
 // The review of a game (FAIR_BENCH_REVIEW_DEALS, 30, games of the static
 // player) reports how noisy its losses are, which sets the digits the
@@ -86,10 +87,14 @@ struct Played {
 // checks the total against PlayFairDeal's for the first deal.
 Played PlayDeals(int deals, FairPlayerKind kind, const FairBudget& budget) {
     const std::atomic<bool> stop{false};
-    // The rank table is built on first use; that once is not a move's time.
-    SeenBoard empty;
-    empty.fill(kOpenSquare);
-    benchmark::DoNotOptimize(StaticFairChoice(empty, 0));
+    // The rank table is built the first time a line has three cards or more;
+    // that once is not a move's time.
+    SeenBoard started;
+    started.fill(kOpenSquare);
+    started[0] = 0;
+    started[1] = 1;
+    started[2] = 2;
+    benchmark::DoNotOptimize(StaticFairChoice(started, 3));
     Played played;
     for (int index = 0; index < deals; ++index) {
         const Deck deck = BenchDeck(index);
@@ -99,7 +104,9 @@ Played PlayDeals(int deals, FairPlayerKind kind, const FairBudget& budget) {
             const double start = ThreadMicroseconds();
             const FairChoice choice =
                 kind == FairPlayerKind::Static
-                    ? StaticFairChoice(board, deck[move])
+                    ? StaticFairChoice(board, deck[move],
+                                       budget.Corrections != nullptr ? *budget.Corrections
+                                                                     : LineCorrections::Learned())
                     : SearchFairChoice(board, deck[move], 0xFA1 + index * 17 + move, budget, stop);
             played.moveMicros.push_back(ThreadMicroseconds() - start);
             board[choice.Square] = deck[move];
@@ -151,12 +158,29 @@ void BM_FairStatic(benchmark::State& state) {
 }
 BENCHMARK(BM_FairStatic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The plain expectation without the learned corrections, on the same deals:
+// what the corrections add.
+void BM_FairStaticPlain(benchmark::State& state) {
+    const int deals = EnvironmentCount("FAIR_BENCH_DEALS", 1000);
+    FairBudget plain;
+    plain.Corrections = &LineCorrections::None();
+    Played played;
+    for (auto _ : state) {
+        played = PlayDeals(deals, FairPlayerKind::Static, plain);
+    }
+    Report(state, played);
+}
+BENCHMARK(BM_FairStaticPlain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_FairSearching(benchmark::State& state) {
     const int deals = EnvironmentCount("FAIR_BENCH_SEARCH_DEALS", 100);
     FairBudget budget;
     budget.Samples = EnvironmentCount("FAIR_BENCH_SAMPLES", kRecommendedSamples);
     budget.Candidates =
         static_cast<int16_t>(EnvironmentCount("FAIR_BENCH_CANDIDATES", kRecommendedCandidates));
+    if (EnvironmentCount("FAIR_BENCH_PLAIN", 0) != 0) {
+        budget.Corrections = &LineCorrections::None();
+    }
     Played played;
     for (auto _ : state) {
         played = PlayDeals(deals, FairPlayerKind::Searching, budget);

@@ -216,6 +216,69 @@ TEST(FairPlayerDeal, NeverSeesTheCardsToCome) {
     }
 }
 
+// A line's state for the corrections: its ranks in any order, whether its
+// cards share one suit, and the open squares of the board; nothing to learn
+// once the line is full or the board has one square left.
+TEST(FairLineCorrections, KeysTellStatesApartAndIgnoreOrder) {
+    using Cards = std::vector<CardCode>;
+    auto key = [](const Cards& placed, int open) { return LineCorrections::KeyOf(placed, open); };
+    const Cards fiveSevenHearts = {Card(5, kHearts), Card(7, kHearts)};
+    const Cards sevenFiveHearts = {Card(7, kHearts), Card(5, kHearts)};
+    const Cards fiveSevenMixed = {Card(5, kHearts), Card(7, kSpades)};
+    const Cards fiveFive = {Card(5, kHearts), Card(5, kSpades)};
+    EXPECT_EQ(key(fiveSevenHearts, 9), key(sevenFiveHearts, 9));
+    EXPECT_NE(key(fiveSevenHearts, 9), key(fiveSevenMixed, 9));
+    EXPECT_NE(key(fiveSevenMixed, 9), key(fiveFive, 9));
+    EXPECT_NE(key(fiveSevenHearts, 9), key(fiveSevenHearts, 8));
+    EXPECT_NE(key({}, 9), key({Card(5, kHearts)}, 9));
+    EXPECT_EQ(key({Card(5, kHearts)}, 9), key({Card(5, kClubs)}, 9)) << "one card has no suit yet";
+
+    const Cards full = {Card(1, kHearts), Card(2, kHearts), Card(3, kHearts), Card(4, kHearts)};
+    EXPECT_EQ(key(full, 9), -1);
+    EXPECT_EQ(key(fiveSevenHearts, 1), -1);
+    EXPECT_EQ(key(fiveSevenHearts, 0), -1);
+
+    // Every state of three cards has a key of its own.
+    std::vector<bool> used(LineCorrections::kKeys, false);
+    int states = 0;
+    for (int a = 1; a <= 13; ++a) {
+        for (int b = a; b <= 13; ++b) {
+            for (int c = b; c <= 13; ++c) {
+                for (bool oneSuit : {false, true}) {
+                    if (oneSuit && (a == b || b == c)) {
+                        continue;
+                    }
+                    const Cards three = {Card(a, kClubs), Card(b, oneSuit ? kClubs : kDiamonds),
+                                         Card(c, oneSuit ? kClubs : kHearts)};
+                    const int found = key(three, 5);
+                    ASSERT_GE(found, 0);
+                    EXPECT_FALSE(used[found]) << a << " " << b << " " << c << " " << oneSuit;
+                    used[found] = true;
+                    ++states;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(states, 455 + 286);
+}
+
+// What the corrections are for: the static player that measures with them
+// scores more than the plain expectation over deals it was not trained on.
+TEST(FairLineCorrections, TheLearnedOnesPlayBetterThanNone) {
+    const std::atomic<bool> stop{false};
+    FairBudget plain;
+    plain.Corrections = &LineCorrections::None();
+    int learnedSum = 0;
+    int plainSum = 0;
+    constexpr int kDeals = 200;
+    for (int seed = 0; seed < kDeals; ++seed) {
+        const Deck deck = ShuffledDeck(5000 + seed);
+        learnedSum += PlayFairDeal(deck, FairPlayerKind::Static, FairBudget{}, 0, stop)->Total;
+        plainSum += PlayFairDeal(deck, FairPlayerKind::Static, plain, 0, stop)->Total;
+    }
+    EXPECT_GT(learnedSum, plainSum + kDeals / 2) << "half a point a deal at least";
+}
+
 TEST(FairPlayerSearch, RepeatsForASeedAndStopsWhenAsked) {
     const Deck deck = ShuffledDeck(21);
     const SeenBoard board = BoardOf(deck, 6);
