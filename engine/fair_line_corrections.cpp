@@ -7,16 +7,18 @@
 namespace gridwell {
 namespace {
 
-constexpr int kRanks = 13;
-constexpr int kBase13Codes = 1 + kRanks + kRanks * kRanks + kRanks * kRanks * kRanks;
+constexpr int kRankCount = 13;
+constexpr int kBase13Codes =
+    1 + kRankCount + kRankCount * kRankCount + kRankCount * kRankCount * kRankCount;
 
 // The sorted ranks of a set, written as base-13 digits after a marker for
 // how many there are, map to dense numbers 0..559.
 constexpr int Base13Code(const int* ranks, int count) {
-    constexpr std::array<int, 4> kStart = {0, 1, 1 + kRanks, 1 + kRanks + kRanks * kRanks};
+    constexpr std::array<int, 4> kStart = {0, 1, 1 + kRankCount,
+                                           1 + kRankCount + kRankCount * kRankCount};
     int code = 0;
     for (int i = 0; i < count; ++i) {
-        code = code * kRanks + ranks[i];
+        code = code * kRankCount + ranks[i];
     }
     return kStart[count] + code;
 }
@@ -27,17 +29,17 @@ constexpr auto kRankSetOfCode = [] {
     int16_t next = 0;
     std::array<int, 3> ranks{};
     dense[Base13Code(ranks.data(), 0)] = next++;
-    for (ranks[0] = 0; ranks[0] < kRanks; ++ranks[0]) {
+    for (ranks[0] = 0; ranks[0] < kRankCount; ++ranks[0]) {
         dense[Base13Code(ranks.data(), 1)] = next++;
     }
-    for (ranks[0] = 0; ranks[0] < kRanks; ++ranks[0]) {
-        for (ranks[1] = ranks[0]; ranks[1] < kRanks; ++ranks[1]) {
+    for (ranks[0] = 0; ranks[0] < kRankCount; ++ranks[0]) {
+        for (ranks[1] = ranks[0]; ranks[1] < kRankCount; ++ranks[1]) {
             dense[Base13Code(ranks.data(), 2)] = next++;
         }
     }
-    for (ranks[0] = 0; ranks[0] < kRanks; ++ranks[0]) {
-        for (ranks[1] = ranks[0]; ranks[1] < kRanks; ++ranks[1]) {
-            for (ranks[2] = ranks[1]; ranks[2] < kRanks; ++ranks[2]) {
+    for (ranks[0] = 0; ranks[0] < kRankCount; ++ranks[0]) {
+        for (ranks[1] = ranks[0]; ranks[1] < kRankCount; ++ranks[1]) {
+            for (ranks[2] = ranks[1]; ranks[2] < kRankCount; ++ranks[2]) {
                 dense[Base13Code(ranks.data(), 3)] = next++;
             }
         }
@@ -60,7 +62,7 @@ int LineCorrections::KeyOf(std::span<const CardCode> placed, int openSquares) {
     assert(openSquares < kOpenCounts);
     std::array<int, 3> ranks{};
     for (int i = 0; i < count; ++i) {
-        ranks[i] = placed[i] / 4;
+        ranks[i] = RankOf(placed[i]) - 1;
     }
     // At most three: sorted by hand, which also spares the compiler's
     // bounds checks a sort of unknown length.
