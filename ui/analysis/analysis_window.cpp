@@ -198,6 +198,37 @@ void AnalysisWindow::Fill() {
         std::clamp(RoomForTheLines(), kNarrowestLines, std::max(widest, kNarrowestLines)));
     lines_->setCurrentRow(0);
     lines_->setFocus();
+    if (isVisible()) {
+        // The window was placed for the short text shown while waiting, and
+        // grows rightwards now: bring it back onto its screen.
+        adjustSize();
+        KeepOnScreen();
+    }
+}
+
+void AnalysisWindow::KeepOnScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    const QRect room = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    if (frame.right() > room.right()) {
+        shift.setX(room.right() - frame.right());
+    }
+    if (frame.left() + shift.x() < room.left()) {
+        shift.setX(room.left() - frame.left());
+    }
+    if (frame.bottom() > room.bottom()) {
+        shift.setY(room.bottom() - frame.bottom());
+    }
+    if (frame.top() + shift.y() < room.top()) {
+        shift.setY(room.top() - frame.top());
+    }
+    if (!shift.isNull()) {
+        move(pos() + shift);
+    }
 }
 
 int AnalysisWindow::UnwrappedWidth() const {

@@ -60,6 +60,8 @@ class AnalysisWindow final : public QDialog, private GameListener {
     // the lines beside the position.
     int UnwrappedWidth() const;
     int RoomForTheLines() const;
+    // Moves the window, whole, onto the screen it is on, as far as it fits.
+    void KeepOnScreen();
 
     GameModel& game_;
     const DeckpixBinding& deckpix_;

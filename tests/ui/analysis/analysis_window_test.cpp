@@ -128,6 +128,8 @@ TEST_F(AnalysisWindowTest, LongLinesWrapToKeepTheWindowOnItsScreen) {
         QCoreApplication::processEvents();
         const QRect screen = analysis->screen()->availableGeometry();
         EXPECT_LE(analysis->width(), screen.width());
+        EXPECT_TRUE(screen.contains(analysis->frameGeometry()))
+            << "placed while narrow, it must not have grown off the screen";
         QListWidget& lines = analysis->Lines();
         int widest = 0;
         for (int row = 0; row < kMoves; ++row) {
