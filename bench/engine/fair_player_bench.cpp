@@ -11,9 +11,11 @@
 // not count.
 //
 // FAIR_BENCH_DEALS (1000) deals for the static player, FAIR_BENCH_SEARCH_DEALS
-// (100) the first of them for the searching one, with FAIR_BENCH_SAMPLES
-// (recommended budget) futures on FAIR_BENCH_CANDIDATES squares a move, and
-// without the learned line corrections when FAIR_BENCH_PLAIN is 1.
+// (1000, about four minutes) the first of them for the searching one: its
+// first 300 deals alone read half a point kinder. That one weighs
+// FAIR_BENCH_SAMPLES (the recommended budget) futures on
+// FAIR_BENCH_CANDIDATES squares a move, without the learned line
+// corrections when FAIR_BENCH_PLAIN is 1.
 //
 // The review of a game (FAIR_BENCH_REVIEW_DEALS, 30, games of the static
 // player) reports how noisy its losses are, which sets the digits the
@@ -173,7 +175,7 @@ void BM_FairStaticPlain(benchmark::State& state) {
 BENCHMARK(BM_FairStaticPlain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FairSearching(benchmark::State& state) {
-    const int deals = EnvironmentCount("FAIR_BENCH_SEARCH_DEALS", 100);
+    const int deals = EnvironmentCount("FAIR_BENCH_SEARCH_DEALS", 1000);
     FairBudget budget;
     budget.Samples = EnvironmentCount("FAIR_BENCH_SAMPLES", kRecommendedSamples);
     budget.Candidates =
