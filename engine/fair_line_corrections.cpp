@@ -64,8 +64,8 @@ int LineCorrections::KeyOf(std::span<const CardCode> placed, int openSquares) {
     for (int i = 0; i < count; ++i) {
         ranks[i] = RankOf(placed[i]) - 1;
     }
-    // At most three: sorted by hand, which also spares the compiler's
-    // bounds checks a sort of unknown length.
+    // At most three, sorted by hand: std::sort over a length the compiler
+    // cannot bound drew a false out-of-bounds warning from it.
     auto order = [&](int a, int b) {
         if (ranks[b] < ranks[a]) {
             std::swap(ranks[a], ranks[b]);
