@@ -14,20 +14,7 @@ namespace {
 
 constexpr int kRanks = 13;
 constexpr int kSuits = 4;
-constexpr int kLines = 8;
 constexpr CardMask kAllCards = (CardMask{1} << kCardsInDeck) - 1;
-
-// Squares of rows 0..3, then columns 0..3.
-constexpr std::array<std::array<int8_t, 4>, kLines> kLineSquares = {{
-    {0, 1, 2, 3},
-    {4, 5, 6, 7},
-    {8, 9, 10, 11},
-    {12, 13, 14, 15},
-    {0, 4, 8, 12},
-    {1, 5, 9, 13},
-    {2, 6, 10, 14},
-    {3, 7, 11, 15},
-}};
 
 constexpr int RowLine(int square) {
     return square / 4;
@@ -397,16 +384,16 @@ struct Placements {
 Placements WeighPlacements(const SeenBoard& board, CardCode card, const Pool& pool, bool withBase,
                            const LineCorrections& corrections) {
     const int openAfter = OpenCount(board) - 1;
-    std::array<double, kLines> without{};
-    std::array<double, kLines> with{};
+    std::array<double, kBoardLines> without{};
+    std::array<double, kBoardLines> with{};
     // Every empty line measures the same; count it once.
     double emptyWithout = -1.0;
     double emptyWith = -1.0;
     Placements result;
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < kBoardLines; ++line) {
         std::array<CardCode, 5> cards{};
         int placed = 0;
-        for (int8_t square : kLineSquares[line]) {
+        for (int8_t square : kBoardLineSquares[line]) {
             if (board[square] != kOpenSquare) {
                 cards[placed++] = board[square];
             }
@@ -463,10 +450,10 @@ Placements WeighPlacements(const SeenBoard& board, CardCode card, const Pool& po
 
 double BoardMeasure(const SeenBoard& board, const Pool& pool) {
     double total = JackStarterExpectation(pool);
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < kBoardLines; ++line) {
         std::array<CardCode, 4> cards{};
         int placed = 0;
-        for (int8_t square : kLineSquares[line]) {
+        for (int8_t square : kBoardLineSquares[line]) {
             if (board[square] != kOpenSquare) {
                 cards[placed++] = board[square];
             }
@@ -533,10 +520,6 @@ void CheckChoiceInput(const SeenBoard& board, CardCode inHand) {
     (void)inHand;
 }
 
-const LineCorrections& CorrectionsOf(const FairBudget& budget) {
-    return budget.Corrections != nullptr ? *budget.Corrections : LineCorrections::Learned();
-}
-
 GridPosition BestSearched(const FairChoice& choice) {
     GridPosition best = -1;
     for (int square = 0; square < kSquares; ++square) {
@@ -601,7 +584,7 @@ uint64_t PositionSeed(const SeenBoard& board, CardCode inHand) {
 FairChoice SearchFairChoice(const SeenBoard& board, CardCode inHand, uint64_t seed,
                             const FairBudget& budget, const std::atomic<bool>& stop) {
     CheckChoiceInput(board, inHand);
-    const LineCorrections& corrections = CorrectionsOf(budget);
+    const LineCorrections& corrections = budget.CorrectionsToUse();
     FairChoice choice = StaticFairChoice(board, inHand, corrections);
     const Pool pool = Pool::Of(UnseenCards(board, inHand));
     const int open = OpenCount(board);
@@ -712,7 +695,7 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
         const CardCode card = deck[move];
         const FairChoice choice =
             kind == FairPlayerKind::Static
-                ? StaticFairChoice(board, card, CorrectionsOf(budget))
+                ? StaticFairChoice(board, card, budget.CorrectionsToUse())
                 : SearchFairChoice(board, card, MixSeed(seed, 1000 + move), budget, stop);
         assert(choice.Square >= 0 && board[choice.Square] == kOpenSquare);
         board[choice.Square] = card;
@@ -727,7 +710,7 @@ std::optional<FairGame> PlayFairDeal(const Deck& deck, FairPlayerKind kind,
 
 int FinishedBoardTotal(const SeenBoard& board, CardCode starter) {
     int total = RankOf(starter) == kJack ? kHeelsPoints : 0;
-    for (const auto& squares : kLineSquares) {
+    for (const auto& squares : kBoardLineSquares) {
         std::array<CardCode, 5> hand{};
         for (int i = 0; i < 4; ++i) {
             hand[i] = board[squares[i]];

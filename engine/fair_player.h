@@ -34,6 +34,20 @@ namespace gridwell {
 inline constexpr CardCode kOpenSquare = -1;
 using SeenBoard = std::array<CardCode, kSquares>;
 
+// The board's eight lines, each counted as a hand: rows 0..3, then columns
+// 0..3, each by its squares.
+inline constexpr int kBoardLines = 8;
+inline constexpr std::array<std::array<int8_t, 4>, kBoardLines> kBoardLineSquares = {{
+    {0, 1, 2, 3},
+    {4, 5, 6, 7},
+    {8, 9, 10, 11},
+    {12, 13, 14, 15},
+    {0, 4, 8, 12},
+    {1, 5, 9, 13},
+    {2, 6, 10, 14},
+    {3, 7, 11, 15},
+}};
+
 // A set of cards: bit c is card code c.
 using CardMask = uint64_t;
 
@@ -80,6 +94,10 @@ struct FairBudget {
     // The lines' corrections the player measures with, in its choices and in
     // its futures; nullptr for the learned ones.
     const LineCorrections* Corrections = nullptr;
+
+    const LineCorrections& CorrectionsToUse() const {
+        return Corrections != nullptr ? *Corrections : LineCorrections::Learned();
+    }
 };
 
 struct FairChoice {

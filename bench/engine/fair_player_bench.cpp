@@ -106,9 +106,7 @@ Played PlayDeals(int deals, FairPlayerKind kind, const FairBudget& budget) {
             const double start = ThreadMicroseconds();
             const FairChoice choice =
                 kind == FairPlayerKind::Static
-                    ? StaticFairChoice(board, deck[move],
-                                       budget.Corrections != nullptr ? *budget.Corrections
-                                                                     : LineCorrections::Learned())
+                    ? StaticFairChoice(board, deck[move], budget.CorrectionsToUse())
                     : SearchFairChoice(board, deck[move], 0xFA1 + index * 17 + move, budget, stop);
             played.moveMicros.push_back(ThreadMicroseconds() - start);
             board[choice.Square] = deck[move];

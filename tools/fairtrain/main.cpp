@@ -42,23 +42,11 @@
 #include "engine/fair_player.h"
 #include "game/deal.h"
 #include "game/game_state.h"
-#include "scoring/hand_count.h"
 
 namespace {
 
 using namespace gridwell;
 
-constexpr int kLines = 8;
-constexpr std::array<std::array<int, 4>, kLines> kLineSquares = {{
-    {0, 1, 2, 3},
-    {4, 5, 6, 7},
-    {8, 9, 10, 11},
-    {12, 13, 14, 15},
-    {0, 4, 8, 12},
-    {1, 5, 9, 13},
-    {2, 6, 10, 14},
-    {3, 7, 11, 15},
-}};
 constexpr int kGamesABlock = 500;
 // The first epoch's step, and how much of it the shared part takes.
 constexpr double kStep = 0.01;
@@ -89,7 +77,7 @@ Deck Shuffled(uint64_t seed, int round, int64_t game) {
 // One position after a placement: its lines' states, and the plain measure
 // of the board (no corrections).
 struct Position {
-    std::array<int32_t, kLines> keys;
+    std::array<int32_t, kBoardLines> keys;
     float plain;
 };
 
@@ -110,10 +98,10 @@ void PlayGame(const Deck& deck, const LineCorrections& corrections, Played& play
         }
         const CardMask unseen = UnseenCards(board, kOpenSquare);
         Position position{};
-        for (int line = 0; line < kLines; ++line) {
+        for (int line = 0; line < kBoardLines; ++line) {
             std::array<CardCode, 4> placed{};
             size_t count = 0;
-            for (int square : kLineSquares[line]) {
+            for (int square : kBoardLineSquares[line]) {
                 if (board[square] != kOpenSquare) {
                     placed[count++] = board[square];
                 }
