@@ -212,23 +212,14 @@ void AnalysisWindow::KeepOnScreen() {
         return;
     }
     const QRect room = shownOn->availableGeometry();
-    const QRect frame = frameGeometry();
-    QPoint shift;
-    if (frame.right() > room.right()) {
-        shift.setX(room.right() - frame.right());
-    }
-    if (frame.left() + shift.x() < room.left()) {
-        shift.setX(room.left() - frame.left());
-    }
-    if (frame.bottom() > room.bottom()) {
-        shift.setY(room.bottom() - frame.bottom());
-    }
-    if (frame.top() + shift.y() < room.top()) {
-        shift.setY(room.top() - frame.top());
-    }
-    if (!shift.isNull()) {
-        move(pos() + shift);
-    }
+    QRect frame = frameGeometry();
+    // Pulled in from the right and the bottom, then from the left and the
+    // top, so that a window larger than the room keeps its top-left corner.
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    move(pos() + frame.topLeft() - frameGeometry().topLeft());
 }
 
 int AnalysisWindow::UnwrappedWidth() const {
